@@ -505,13 +505,21 @@ TEST_F(PlanFilesTest, AFolderTheUserMayNotWriteIsNamedWithTheSystemsReason) {
   EXPECT_EQ(failures, "");
 }
 
-TEST_F(PlanFilesTest, ASaveWhoseFolderCannotBeFlushedIsToldAndLeavesThePlanModified) {
+TEST_F(PlanFilesTest, ASaveWhoseFolderCannotBeFlushedHasSavedThePlan) {
   const std::string path = Write("plan.ccp", "Dive Plan\r\n001~1\r\n");
   plan.RenameDive(0, "Changed");
-  ScopedFileFault unflushed(FileFault::kSyncFolder, folders.Root());
-  EXPECT_FALSE(plan.SavePlanGroup(path));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{CannotWriteMessage("plan.ccp", folders.Root(), EIO)});
-  EXPECT_TRUE(plan.m_modified);
+  {
+    ScopedFileFault unflushed(FileFault::kSyncFolder, folders.Root());
+    EXPECT_TRUE(plan.SavePlanGroup(path));
+    EXPECT_TRUE(plan.ExportDive(PathOf("dive.ccd"), 0));
+    EXPECT_EQ(unflushed.Hits(), 2);
+  }
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+  EXPECT_FALSE(plan.m_modified);
+  EXPECT_EQ(ReadFileText(PathOf("dive.ccd")).rfind("Dive\r\n020~Changed\r\n", 0), 0u);
+  ASSERT_TRUE(plan.LoadPlanGroup(path));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+  EXPECT_EQ(plan.GetDiveName(0), "Changed");
 }
 
 TEST_F(PlanFilesTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFile) {
