@@ -12,6 +12,7 @@
 #include "framework/Toolkit.h"
 #include "platform/ResourceModule.h"
 #include "platform/UserFolders.h"
+#include "platform/WholeFiles.h"
 #include "resources/ProgramResources.h"
 #include "resources/resource.h"
 
@@ -55,6 +56,7 @@ bool CDivePlannerApp::OnInit() {
   log.Log("Velmar Tessaline Startup");
   static CSettingsFaultReport settingsFaults;  // one for the run: its user is told once
   InstallSettingsFaultReport(&settingsFaults);
+  platform::SetFileWarningReport([](const std::string& warning) { TheDebugLog().LogText("Warning: " + warning); });
 
   if (!AgreedToDisclaimer()) return true;  // OnRun ends the program at once
   agreed_ = true;

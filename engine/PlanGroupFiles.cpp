@@ -40,8 +40,9 @@ int CountDives(const std::vector<std::string>& lines) {
 }
 
 // Whether a plan file ends as a cut leaves one. A cut takes away the end of a file, never its
-// middle: the last line lost its line end, or the last dive holds the first records of a saved
-// dive and none after them. Every dive before the last is whole, whatever records it holds.
+// middle: the last line lost its line end, the file ends before its first dive (a saved plan
+// always holds one), or the last dive holds the first records of a saved dive and none after
+// them. Every dive before the last is whole, whatever records it holds.
 class CutShortCheck {
  public:
   void StartDive() {
@@ -52,7 +53,7 @@ class CutShortCheck {
     if (inDive_) lastDiveKeys_.push_back(key);
   }
   bool CutShort(bool lastLineEnded) const {
-    return !lastLineEnded || (inDive_ && CDivePlan::IsCutOffDive(lastDiveKeys_));
+    return !lastLineEnded || !inDive_ || CDivePlan::IsCutOffDive(lastDiveKeys_);
   }
 
  private:

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -71,10 +72,20 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-// Brings the folder's entries to the disk, so that a file renamed or made in it stays there.
-bool SyncFolder(const std::filesystem::path& folder) {
+FileWarningReport& WarningReport() {
+  static FileWarningReport report;
+  return report;
+}
+
+// Brings the folder's entries to the disk, so that the file renamed or made in it stays there
+// after a crash. The file is written either way: a folder that cannot be opened (one the user
+// may not list) or flushed (file systems that cannot) is only reported.
+void SyncFolderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path();
   Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return fd.Valid() && ::fsync(fd.Get()) == 0;
+  if (fd.Valid() && ::fsync(fd.Get()) == 0) return;
+  const int code = errno;
+  if (const FileWarningReport& report = WarningReport()) report(StepError("Cannot flush the folder of", file, code));
 }
 
 // The file a save replaces: the target itself, or the file a chain of symbolic links ends in,
@@ -271,10 +282,7 @@ bool ReplaceFileContents(const std::filesystem::path& target, std::string_view c
     ::unlink(temporary.c_str());
     return Failed(failure, StepError(failedStep, temporary, code), file, code);
   }
-  if (!SyncFolder(file.parent_path())) {
-    const int code = errno;
-    return Failed(failure, StepError("Cannot flush the folder of", file, code), file, code);
-  }
+  SyncFolderOf(file);
   return true;
 }
 
@@ -310,10 +318,11 @@ bool WriteNewFile(const std::filesystem::path& file, std::string_view contents, 
   } else if (ReadRegularFile(file, contents.size(), written) != ReadFileResult::kRead || written != contents) {
     failedStep = "Cannot read back all that was written to";
     errno = EIO;
-  } else if (!SyncFolder(file.parent_path())) {
-    failedStep = "Cannot flush the folder of";
   }
-  if (failedStep == nullptr) return true;
+  if (failedStep == nullptr) {
+    SyncFolderOf(file);
+    return true;
+  }
   const int code = errno;
   if (fd.Valid()) fd.Close();
   ::unlink(file.c_str());
@@ -321,5 +330,7 @@ bool WriteNewFile(const std::filesystem::path& file, std::string_view contents, 
   errno = code;
   return false;
 }
+
+void SetFileWarningReport(FileWarningReport report) { WarningReport() = std::move(report); }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,9 +36,11 @@ struct ReplaceFailure {
 // newFileMode less the umask. A read-only target (IsReadOnlyFile) and a loop of links are
 // refused. False, with the failed step and the system's reason, when the target is refused or
 // any write, the flush, the close or the rename failed: target is then untouched and the
-// temporary file removed. Also false when the folder could not be flushed after the rename: the
-// new contents then stand in the file but may not be on the disk. The temporary files that
-// killed saves of the same file left behind, by processes no longer running, are removed first.
+// temporary file removed. Once renamed, the new contents are the file's and the save has
+// succeeded; a folder that cannot then be opened or flushed (a folder the user may not list,
+// a file system without folder flushes) is only reported as a file warning. The temporary files
+// that killed saves of the same file left behind, by processes no longer running, are removed
+// first.
 bool ReplaceFileContents(const std::filesystem::path& target, std::string_view contents, mode_t newFileMode,
                          ReplaceFailure& failure);
 // The same, with only the failure's detail in error (when given).
@@ -49,10 +52,18 @@ bool ReplaceFileContents(const std::filesystem::path& target, std::string_view c
 // may write anything, so that a file the user made read-only is never replaced.
 bool IsReadOnlyFile(const std::filesystem::path& target);
 
-// Makes file, which must not exist, with exactly contents, flushed to disk with its folder and
-// read back to check it. False, with the failed step and the reason in error, when any step failed; a file
-// made in part is removed. errno tells EEXIST from other failures.
+// Makes file, which must not exist, with exactly contents, flushed to disk and read back to check
+// it, then flushes its folder. False, with the failed step and the reason in error, when any step
+// before the folder's flush failed; a file made in part is removed. A folder that cannot be
+// flushed is reported as a file warning and the file is kept. errno tells EEXIST from other
+// failures.
 bool WriteNewFile(const std::filesystem::path& file, std::string_view contents, mode_t mode,
                   std::string* error = nullptr);
+
+// Where the whole-file writes report what did not fail them but may leave a written file off
+// the disk after a crash: the text names the step, the file and the system's reason. Without a
+// report installed the warnings go unreported.
+using FileWarningReport = std::function<void(const std::string& warning)>;
+void SetFileWarningReport(FileWarningReport report);
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -18,6 +20,7 @@
 #include "tests/app/ProgramRun.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/logimport/writers/ExampleDives.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolders.h"
 
 namespace {
@@ -317,4 +320,69 @@ TEST(FileCommands, ALoopOfLinksOrANameTooLongIsRefusedWithItsReasonAndThePlanSta
   };
   EXPECT_EQ(logged("Unable to write data file " + self + " - Cannot follow the links of " + self + ": "), 2);
   EXPECT_EQ(logged("Unable to write data file " + tooLong + ".ccp - Cannot replace the file with "), 1);
+}
+
+// A folder the user may write to but not list (mode 0333) cannot be opened to flush it after a
+// save: the plan is in its file all the same, so the save has succeeded and nothing is told.
+TEST(FileCommands, SaveAndSaveAsIntoAFolderTheUserMayNotListSucceedAndExitAsksNothing) {
+  const OrdinaryUser user;
+  if (!user.Unavailable().empty()) GTEST_SKIP() << user.Unavailable();
+  TempFolders folders;
+  const fs::path plans = folders.Root() / "plans";
+  const fs::path home = folders.Root() / "home";
+  fs::create_directories(plans);
+  fs::create_directories(home);
+  const fs::path saturday = plans / "Saturday.ccp";
+  const fs::path sunday = plans / "Sunday.ccp";
+  SavePlan(saturday, {"Wall"});
+  // The user may not read the display's key of the administrator: it gets a copy of its own.
+  const char* displayKey = std::getenv("XAUTHORITY");
+  const fs::path userDisplayKey = home / ".Xauthority";
+  if (displayKey != nullptr && *displayKey != '\0') fs::copy_file(displayKey, userDisplayKey);
+  user.Own(folders.Root());
+  fs::permissions(plans, fs::perms(0333));
+  const std::string kTitle = "Velmar Tessaline v1.0.0.1 - ";
+  auto modified = [] { return MainWindow()->GetTitle().utf8_string().ends_with(" *"); };
+  const std::string failures = user.Run([&]() -> std::string {
+    RunInAProcessOfItsOwn([&] {
+      ::setenv("HOME", home.c_str(), 1);
+      ::setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
+      if (fs::exists(userDisplayKey)) ::setenv("XAUTHORITY", userDisplayKey.c_str(), 1);
+      ProgramRun run;
+      run.AnswerFile(sunday.string());  // Save As
+      AgreeToTheDisclaimer(run)
+          .Then("the plan opened", [] { return MainWindowOnScreen() && Plan().GetDiveName(0) == "Wall"; },
+                [] { ASSERT_TRUE(Plan().GetDivePlan(0)->SetGfLow(30)); })
+          .Then("the plan marked modified", modified, [] { RunCommand(ID_FILE_SAVE); })
+          .Then("the plan saved", [&] { return MainWindow()->GetTitle().utf8_string() == kTitle + "Saturday.ccp"; },
+                [&] {
+                  EXPECT_FALSE(Plan().m_modified);
+                  EXPECT_NE(ReadFileText(saturday).find("\r\n022~30.00\r\n"), std::string::npos);
+                  ASSERT_TRUE(Plan().GetDivePlan(0)->SetGfLow(35));
+                })
+          .Then("the plan marked modified again", modified, [] { RunCommand(ID_FILE_SAVE_AS); })
+          .Then("the plan saved as Sunday",
+                [&] { return MainWindow()->GetTitle().utf8_string() == kTitle + "Sunday.ccp"; },
+                [&] {
+                  EXPECT_FALSE(Plan().m_modified);
+                  EXPECT_NE(ReadFileText(sunday).find("\r\n022~35.00\r\n"), std::string::npos);
+                  RunCommandLater(ID_FILE_EXIT);
+                });
+      const int status = run.Run({"--no-splash", saturday.string()});
+      // The Save As dialog only: no message, and no question at the exit.
+      EXPECT_EQ(run.NativeDialogs().size(), 1u);
+      const std::vector<std::string> log = DiagnosticLogLines(folders.Data());
+      for (const fs::path& file : {saturday, sunday}) {
+        const std::string warning =
+            "Warning: Cannot flush the folder of " + file.string() + ": " + std::strerror(EACCES);
+        EXPECT_TRUE(Contains(log, warning)) << warning;
+      }
+      return ::testing::Test::HasFailure() ? 1 : status;
+    });
+    return ::testing::Test::HasFailure() ? "the program's run failed" : "";
+  });
+  fs::permissions(plans, fs::perms(0755));
+  EXPECT_EQ(failures, "");
+  EXPECT_NE(ReadFileText(saturday).find("\r\n022~30.00\r\n"), std::string::npos);
+  EXPECT_NE(ReadFileText(sunday).find("\r\n022~35.00\r\n"), std::string::npos);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/GasMixLists.h"
 #include "platform/RegistryDocument.h"
@@ -37,9 +39,18 @@ TEST_F(FileFuzzCorpusTest, EveryInputRunsThroughEveryTarget) {
 
 TEST_F(FileFuzzCorpusTest, PlanAndDiveSeedsLoad) {
   for (const auto& file : CorpusFiles("plan_file")) {
+    userInterface.questions.clear();
     EXPECT_TRUE(plan.LoadPlanGroup(file.string())) << file.filename();
-    EXPECT_EQ(plan.GetDivePlan(0)->GetName(), file.filename() == "header-only.ccp" ? "" : "Wall") << file.filename();
+    const bool headerOnly = file.filename() == "header-only.ccp";
+    EXPECT_EQ(plan.GetDivePlan(0)->GetName(), headerOnly ? "" : "Wall") << file.filename();
+    // A plan without a dive lost its dives to a cut.
+    std::vector<std::string> told;
+    for (const AskedQuestion& question : userInterface.questions) told.push_back(question.text);
+    const std::string cutShort =
+        file.string() + " seems to be cut short: it does not end as a saved plan ends.\n\n0 dives have been read.";
+    EXPECT_EQ(told, headerOnly ? std::vector<std::string>{cutShort} : std::vector<std::string>{}) << file.filename();
   }
+  userInterface.questions.clear();
   const auto diveFiles = CorpusFiles("dive_file");
   for (const auto& file : diveFiles) {
     EXPECT_TRUE(plan.ImportDive(file.string())) << file.filename();

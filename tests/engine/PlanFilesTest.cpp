@@ -505,13 +505,21 @@ TEST_F(PlanFilesTest, AFolderTheUserMayNotWriteIsNamedWithTheSystemsReason) {
   EXPECT_EQ(failures, "");
 }
 
-TEST_F(PlanFilesTest, ASaveWhoseFolderCannotBeFlushedIsToldAndLeavesThePlanModified) {
+TEST_F(PlanFilesTest, ASaveWhoseFolderCannotBeFlushedHasSavedThePlan) {
   const std::string path = Write("plan.ccp", "Dive Plan\r\n001~1\r\n");
   plan.RenameDive(0, "Changed");
-  ScopedFileFault unflushed(FileFault::kSyncFolder, folders.Root());
-  EXPECT_FALSE(plan.SavePlanGroup(path));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{CannotWriteMessage("plan.ccp", folders.Root(), EIO)});
-  EXPECT_TRUE(plan.m_modified);
+  {
+    ScopedFileFault unflushed(FileFault::kSyncFolder, folders.Root());
+    EXPECT_TRUE(plan.SavePlanGroup(path));
+    EXPECT_TRUE(plan.ExportDive(PathOf("dive.ccd"), 0));
+    EXPECT_EQ(unflushed.Hits(), 2);
+  }
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+  EXPECT_FALSE(plan.m_modified);
+  EXPECT_EQ(ReadFileText(PathOf("dive.ccd")).rfind("Dive\r\n020~Changed\r\n", 0), 0u);
+  ASSERT_TRUE(plan.LoadPlanGroup(path));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+  EXPECT_EQ(plan.GetDiveName(0), "Changed");
 }
 
 TEST_F(PlanFilesTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFile) {
@@ -639,7 +647,8 @@ TEST_F(PlanFilesTest, APlanCutAtAnyByteOpensWithWhatItHoldsAndSaysWhenItWasCutSh
       lineStart = lineEnd + 1;
     }
     const bool refused = size < std::string("Dive Plan").size();  // a line end may follow it or not
-    const bool cutShort = !refused && (cut.back() != '\n' || !lastDiveWhole);
+    // A saved plan always holds a dive: one without is cut short too.
+    const bool cutShort = !refused && (cut.back() != '\n' || !lastDiveWhole || dives == 0);
 
     userInterface.questions.clear();
     ASSERT_EQ(plan.LoadPlanGroup(Write("cut.ccp", cut)), !refused);
@@ -661,6 +670,35 @@ TEST_F(PlanFilesTest, APlanCutAtAnyByteOpensWithWhatItHoldsAndSaysWhenItWasCutSh
   userInterface.questions.clear();
   ASSERT_TRUE(plan.LoadPlanGroup(whole));
   EXPECT_TRUE(userInterface.questions.empty());
+}
+
+// A saved plan always holds a dive, so a plan without one lost its dives to a cut: it is told as
+// any cut is, with the header that was read, and is not taken for a new plan of one dive.
+TEST_F(PlanFilesTest, APlanCutAfterAnyOfItsHeaderLinesIsToldAsCutShort) {
+  TheDebugLog().SetDebugLevel(4);  // loading is logged from level 4
+  BuildThreeDives();
+  const std::string whole = PathOf("whole.ccp");
+  ASSERT_TRUE(plan.SavePlanGroup(whole));
+  const std::string text = ReadFileText(whole);
+  plan.SetSurfaceIntervalMethod(0);  // the cuts that hold record 001 set it again
+  const std::string headerLines[] = {"Dive Plan\r\n", "001~1\r\n", "002~0\r\n", "003~232.00\r\n", "004~25.50\r\n"};
+  std::string cut;
+  for (const std::string& line : headerLines) {
+    cut += line;
+    SCOPED_TRACE(cut);
+    ASSERT_EQ(text.rfind(cut + (line == headerLines[4] ? "Dive\r\n" : ""), 0), 0u);
+    userInterface.questions.clear();
+    const std::string path = Write("cut.ccp", cut);
+    ASSERT_TRUE(plan.LoadPlanGroup(path));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{path + " seems to be cut short: it does not end as a saved plan "
+                                                              "ends.\n\n0 dives have been read."});
+    ASSERT_EQ(plan.GetDiveCount(), 1);
+    EXPECT_EQ(plan.GetDiveName(0), "");
+    EXPECT_EQ(plan.GetSurfaceIntervalMethod(), cut.size() > headerLines[0].size() ? 1 : 0);
+    EXPECT_FALSE(plan.m_modified);
+    EXPECT_FALSE(plan.m_loadInProgress);
+  }
+  EXPECT_NE(LogText().find("File " + PathOf("cut.ccp") + " seems to be cut short - 0 dives read\n"), std::string::npos);
 }
 
 TEST_F(PlanFilesTest, AHandWrittenPlanWithSomeRecordsInAnyDiveIsWholeAndKeepsTheDefaultsOfTheRest) {

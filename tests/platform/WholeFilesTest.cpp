@@ -377,23 +377,64 @@ TEST_F(WholeFilesTest, AFolderTheUserMayNotWriteIsTold) {
   EXPECT_EQ(failures, "");
 }
 
-TEST_F(WholeFilesTest, AFolderThatCannotBeFlushedFailsTheSave) {
+// Once renamed, the new contents are the file's: a folder that cannot be flushed afterwards is
+// a warning, never a failed save, and nothing written is taken back.
+TEST_F(WholeFilesTest, AFolderThatCannotBeFlushedIsAWarningAndTheFileIsWritten) {
+  std::vector<std::string> warnings;
+  platform::SetFileWarningReport([&](const std::string& warning) { warnings.push_back(warning); });
   WriteFileText(target, "old plan\r\n");
   {
     ScopedFileFault fault(FileFault::kSyncFolder, folder);
     platform::ReplaceFailure failure;
-    EXPECT_FALSE(platform::ReplaceFileContents(target, "new plan\r\n", 0666, failure));
-    EXPECT_EQ(fault.Hits(), 1);
-    EXPECT_EQ(failure.detail, "Cannot flush the folder of " + target.string() + ": Input/output error");
-    EXPECT_EQ(failure.code, EIO);
-    EXPECT_EQ(failure.folder, folder);
-
-    // A new file is not kept when its folder was not flushed.
+    EXPECT_TRUE(platform::ReplaceFileContents(target, "new plan\r\n", 0666, failure));
+    EXPECT_EQ(failure.detail, "");
     std::string error;
-    EXPECT_FALSE(platform::WriteNewFile(folder / "copy", "kept\r\n", 0600, &error));
-    EXPECT_EQ(error, "Cannot flush the folder of " + (folder / "copy").string() + ": Input/output error");
+    EXPECT_TRUE(platform::WriteNewFile(folder / "copy", "kept\r\n", 0600, &error));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(fault.Hits(), 2);
   }
-  // The new contents stand, but are not known to be on the disk.
+  platform::SetFileWarningReport(nullptr);
+  EXPECT_EQ(warnings, (std::vector<std::string>{
+                          "Cannot flush the folder of " + target.string() + ": Input/output error",
+                          "Cannot flush the folder of " + (folder / "copy").string() + ": Input/output error"}));
   EXPECT_EQ(ReadFileText(target), "new plan\r\n");
-  EXPECT_EQ(Names(folder), std::vector<std::string>{"plan.ccp"});
+  EXPECT_EQ(ReadFileText(folder / "copy"), "kept\r\n");
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{"copy", "plan.ccp"}));
+}
+
+// A folder the user may write to but not list (mode 0333) cannot be opened to flush it.
+TEST_F(WholeFilesTest, AFolderTheUserMayNotListTakesSavesWithAWarning) {
+  const OrdinaryUser user;
+  if (!user.Unavailable().empty()) GTEST_SKIP() << user.Unavailable();
+  WriteFileText(target, "old plan\r\n");
+  user.Own(folders.Root());
+  fs::permissions(folder, fs::perms(0333));
+  const std::string failures = user.Run([this] {
+    std::string failed;
+    std::vector<std::string> warnings;
+    platform::SetFileWarningReport([&](const std::string& warning) { warnings.push_back(warning); });
+    std::string error;
+    if (!platform::ReplaceFileContents(target, "new plan\r\n", 0666, &error)) failed += "not saved: " + error + "; ";
+    if (!platform::ReplaceFileContents(folder / "new.ccp", "new file\r\n", 0666, &error)) {
+      failed += "new file not saved: " + error + "; ";
+    }
+    if (!platform::WriteNewFile(folder / "copy", "kept\r\n", 0600, &error)) failed += "no copy: " + error + "; ";
+    platform::SetFileWarningReport(nullptr);
+    const std::string denied = ": " + std::string(std::strerror(EACCES));
+    const std::vector<std::string> expected = {"Cannot flush the folder of " + target.string() + denied,
+                                               "Cannot flush the folder of " + (folder / "new.ccp").string() + denied,
+                                               "Cannot flush the folder of " + (folder / "copy").string() + denied};
+    if (warnings != expected) {
+      failed += "warned:";
+      for (const std::string& warning : warnings) failed += " [" + warning + "]";
+      failed += "; ";
+    }
+    return failed;
+  });
+  fs::permissions(folder, fs::perms(0755));
+  EXPECT_EQ(failures, "");
+  EXPECT_EQ(ReadFileText(target), "new plan\r\n");
+  EXPECT_EQ(ReadFileText(folder / "new.ccp"), "new file\r\n");
+  EXPECT_EQ(ReadFileText(folder / "copy"), "kept\r\n");
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{"copy", "new.ccp", "plan.ccp"}));
 }
