@@ -475,8 +475,6 @@ const CPredictionPoint* CDivePlan::CalcCeiling(int step) {
 VT_STEP_INLINE void CDivePlan::FillCeiling(const CPredictionPoint* previous, CPredictionPoint& current, int step,
                                            StepCarry& carry, const double* nitrogenMbar,
                                            const double* heliumMbar) {
-  // Ceilings are kept as gauge depths below the model's surface.
-  const double surface = DecoModelPressureMbar(0);
   const double previousCeiling = previous ? DecoModelPressureMbar(previous->ceilingMbar) : 0;
   const double previousMaxCeiling = previous ? previous->maxCeilingMbar : 0;
   const bool bailout = bailoutMode_ && step >= bailoutStartStepIndex_;
@@ -487,14 +485,16 @@ VT_STEP_INLINE void CDivePlan::FillCeiling(const CPredictionPoint* previous, CPr
   const double ceiling = ceilings.ceilingMbar;
   if (ceiling > carry.decoLimitMbar) {
     carry.decoLimitMbar = ceiling;
-  } else if (bailoutMode_ && step == bailoutStartStepIndex_ && previousCeiling >= DecoModelPressureMbar(previousMaxCeiling)) {
+  } else if (bailoutMode_ && step == bailoutStartStepIndex_ &&
+             previousCeiling >= DecoModelPressureMbar(previousMaxCeiling)) {
     PlanLogFormat(kPlanLogBailout,
                   "Replacing max ceiling %0.1f with %0.1f due to bailout trigger and inDecompressionZone == true",
                   carry.decoLimitMbar, ceiling);
     carry.decoLimitMbar = ceiling;
   }
   carry.maxPigtMbar = std::max(carry.maxPigtMbar, ceilings.pigtMbar);
-  current.ceilingMbar = ceiling - surface;
+  // Ceilings are kept as gauge depths below the model's surface.
+  current.ceilingMbar = ceiling - modelSurfaceMbar_;
   current.pigtMbar = ceilings.pigtMbar;
   // The deepest ceiling met so far in the dive; decoLimit keeps its own role for the GF.
   current.maxCeilingMbar = std::max({previousMaxCeiling, current.ceilingMbar, 0.0});
