@@ -78,7 +78,7 @@ TEST_F(BreathingPressureTest, TheOffsetMovesOnlyTheDecompressionModel) {
   // Air at 40 m for 25 min, GF 30/70. A dive at 1000 mbar with the 30 mbar offset and one at
   // 970 mbar without an offset have the same model surface, so every stop, tension, ceiling and
   // gradient factor is the same to the last bit; only what the diver breathes differs. The stops
-  // are the independent reference model's (tests/reference, deco_reference.py).
+  // and the CNS are the independent reference model's (tests/reference: cases.py --golden, air40).
   CDivePlan offset = DiveWithOffset(30, 30, 70);
   AddUserPoint(offset, 40, 1500);
   ASSERT_TRUE(Calculate(offset));
@@ -95,6 +95,7 @@ TEST_F(BreathingPressureTest, TheOffsetMovesOnlyTheDecompressionModel) {
   EXPECT_EQ(Stops(offset), stops);
   EXPECT_EQ(Legs(lower), Legs(offset));
   EXPECT_EQ(offset.GetLastStepTime(), 6275);
+  ExpectClose(offset.GetFinalCns(), 0.10011610569462964);
   ASSERT_EQ(lower.GetStepCount(), offset.GetStepCount());
   for (int step = 0; step < offset.GetStepCount(); ++step) {
     ASSERT_EQ(lower.GetStepCeiling(step), offset.GetStepCeiling(step)) << step;
