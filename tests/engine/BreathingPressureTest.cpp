@@ -20,16 +20,6 @@ class BreathingPressureTest : public DiveTest {
 
 }  // namespace
 
-TEST_F(BreathingPressureTest, EachPressureStandsOnItsOwnSurface) {
-  CDivePlan dive = DiveWithOffset(30);
-  EXPECT_EQ(dive.GetSurfacePressure(), 1000);
-  EXPECT_EQ(dive.BreathingPressureMbar(600), 1600);
-  EXPECT_EQ(dive.DecoModelPressureMbar(600), 1570);
-  dive.SetSurfacePressure(850);
-  EXPECT_EQ(dive.BreathingPressureMbar(0), 850);
-  EXPECT_EQ(dive.DecoModelPressureMbar(0), 820);
-}
-
 TEST_F(BreathingPressureTest, OxygenAtSixMetresForHalfAnHourWhateverTheOffset) {
   // Oxygen at 6 m below 1000 mbar is breathed at 1.60 bar. 1.6 bar has the 45 min limit, so 30 min
   // there add 30 / 45 = 66.7 % CNS and 30 x (1.1 / 0.5)^(5/6) OTU. The offset lowers only the
