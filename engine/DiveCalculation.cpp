@@ -402,12 +402,10 @@ void CDivePlan::EvaluateSteps() {
     usage->litres = litres;
     usage->seconds = seconds;
   };
-  // Litres per mbar of ambient pressure for one second: SAC / 60 / 1000. The ambient pressure
-  // here stands on the dive's own surface pressure, not the model's lower one: the larger
-  // figure is the safe one for the gas a diver carries.
+  // Litres per mbar of ambient pressure for one second: SAC / 60 / 1000, at the pressure the
+  // diver breathes at.
   const double diveLitres = diveLimits_.sacRateLitresPerMin / 60000;
   const double bailoutLitres = bailoutLimits_.sacRateLitresPerMin / 60000;
-  const double surfaceMbar = surfacePressureMbar_;
   const bool bailoutMode = bailoutMode_;
   const long bailoutStart = bailoutStartStepIndex_;
   CPredictionPoint* const steps = steps_.data();
@@ -436,7 +434,7 @@ void CDivePlan::EvaluateSteps() {
       slotHelium = step.heliumPercent;
     }
     if (!usage) continue;
-    litres += (step.depthMbar + surfaceMbar) * (bailoutStep ? bailoutLitres : diveLitres);
+    litres += BreathingPressureMbar(step.depthMbar) * (bailoutStep ? bailoutLitres : diveLitres);
     seconds += 1;
   }
   keepTotals();

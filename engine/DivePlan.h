@@ -135,6 +135,14 @@ class CDivePlan {
   double GetSurfacePressure() const { return surfacePressureMbar_; }
   // The surface pressure less the "Deco Surface Offset" setting: the model's surface.
   double GetModelSurfacePressure() const { return modelSurfaceMbar_; }
+  // A dive has two ambient pressures at a gauge depth (mbar), and every figure takes one of them.
+  // The pressure at which the diver breathes, on the dive's own surface pressure: oxygen and
+  // narcosis (PPO2, CNS, OTU, EAD) and the gas breathed are read at it.
+  double BreathingPressureMbar(double depthMbar) const { return surfacePressureMbar_ + depthMbar; }
+  // The pressure the decompression model uses, on the model's surface: inspired inert gas,
+  // tensions, ceilings, gradient factors and stops. The offset makes the decompression more
+  // conservative and must never lower an oxygen figure.
+  double DecoModelPressureMbar(double depthMbar) const { return modelSurfaceMbar_ + depthMbar; }
   double GetGfLow() const { return diveLimits_.gfLowPercent; }
   double GetGfHigh() const { return diveLimits_.gfHighPercent; }
   double GetSacRate() const { return diveLimits_.sacRateLitresPerMin; }
@@ -638,6 +646,8 @@ class CDivePlan {
   };
   // CalcCnsIncrement and CalcOtuIncrement of one second at the ppO2, kept from earlier steps.
   const SecondExposure& ExposureOfOneSecond(double ppo2Bar) const;
+  // The dive's breathing and decompression-model surfaces, as the lines of a gas take them.
+  GasSurfaces SurfacesOfGases() const;
   GasLines LinesOf(const CPlanPoint& gas) const;
   const LegConstants& LegOf(int point);
   struct CompartmentCeilings {

@@ -23,10 +23,10 @@ DepthLine EadLine(double oxygenPercent, double heliumPercent, double surfaceBar,
 }
 
 GasLines MakeGasLines(double oxygenPercent, double heliumPercent, bool closedCircuit, double setPointBar,
-                      double surfaceMbar, double waterVapourMbar) {
+                      const GasSurfaces& surfaces, double waterVapourMbar) {
   GasLines lines;
   const double nitrogen = 100 - oxygenPercent - heliumPercent;
-  double dryOffsetMbar = surfaceMbar - waterVapourMbar;
+  double dryOffsetMbar = surfaces.decoModelMbar - waterVapourMbar;
   double inert = 100;
   if (closedCircuit) {
     lines.ppo2Bar = {setPointBar, 0};
@@ -34,9 +34,10 @@ GasLines MakeGasLines(double oxygenPercent, double heliumPercent, bool closedCir
     inert = nitrogen + heliumPercent;
   } else {
     const double perMbar = oxygenPercent / 100000;
-    lines.ppo2Bar = {surfaceMbar * perMbar, perMbar};
+    lines.ppo2Bar = {surfaces.breathingMbar * perMbar, perMbar};
   }
-  lines.eadMetres = EadLine(oxygenPercent, heliumPercent, surfaceMbar / 1000, lines.ppo2Bar.offset, closedCircuit);
+  lines.eadMetres =
+      EadLine(oxygenPercent, heliumPercent, surfaces.breathingMbar / 1000, lines.ppo2Bar.offset, closedCircuit);
   if (inert > 0) {
     if (nitrogen > 0) lines.inspiredNitrogenMbar = ShareOf(nitrogen / inert, dryOffsetMbar);
     if (heliumPercent > 0) lines.inspiredHeliumMbar = ShareOf(heliumPercent / inert, dryOffsetMbar);

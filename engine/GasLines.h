@@ -20,7 +20,14 @@ struct GasLines {
 // nitrogen.
 DepthLine EadLine(double oxygenPercent, double heliumPercent, double surfaceBar, double ppo2Bar, bool closedCircuit);
 
-// Every line of a gas at a model surface pressure (mbar). On closed circuit the diluent's inert
-// gases share what the set-point and water vapour leave.
+// The two surface pressures (mbar) a gas is read against: the one the diver breathes at, for the
+// PPO2 and the EAD, and the decompression model's, for the inspired inert gases.
+struct GasSurfaces {
+  double breathingMbar;
+  double decoModelMbar;
+};
+
+// Every line of a gas. On closed circuit the diluent's inert gases share what the set-point and
+// water vapour leave.
 GasLines MakeGasLines(double oxygenPercent, double heliumPercent, bool closedCircuit, double setPointBar,
-                      double surfaceMbar, double waterVapourMbar);
+                      const GasSurfaces& surfaces, double waterVapourMbar);

@@ -43,11 +43,11 @@ void CDivePlan::CollectWarnings(int firstTimeSec, int lastTimeSec, std::optional
   const int last = std::min(lastTimeSec, GetStepCount() - 1);
   bool feet = false;
   double factor = 1;
-  // The depth (shown in the user's units) at which the gas reaches a ppO2, below the dive's own
-  // surface pressure.
+  // The depth (shown in the user's units) at which the gas reaches a ppO2 where the diver
+  // breathes it.
   const auto depthAt = [&](double ppo2Bar, double oxygenPercent) {
     if (!(oxygenPercent > 0)) return 0.0;
-    return (ppo2Bar / (oxygenPercent / 100) - surfacePressureMbar_ / 1000) * 10 * factor;
+    return (ppo2Bar / (oxygenPercent / 100) - BreathingPressureMbar(0) / 1000) * 10 * factor;
   };
   bool unitsKnown = false;
   const std::uint8_t* packed = packedWarningBits_.size() == steps_.size() ? packedWarningBits_.data() : nullptr;

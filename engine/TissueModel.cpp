@@ -141,8 +141,10 @@ double CDivePlan::GetInspiredHelium(int point, double depthMbar) const {
   return std::max(LinesOf(*gas).inspiredHeliumMbar.At(depthMbar), 0.0);
 }
 
+GasSurfaces CDivePlan::SurfacesOfGases() const { return {BreathingPressureMbar(0), DecoModelPressureMbar(0)}; }
+
 GasLines CDivePlan::LinesOf(const CPlanPoint& gas) const {
-  return MakeGasLines(gas.oxygenPercent, gas.heliumPercent, gas.closedCircuit, gas.setPointBar, modelSurfaceMbar_,
+  return MakeGasLines(gas.oxygenPercent, gas.heliumPercent, gas.closedCircuit, gas.setPointBar, SurfacesOfGases(),
                       kWaterVapourMbar);
 }
 
@@ -366,8 +368,8 @@ VT_STEP_INLINE double CDivePlan::GradientFactorAt(double previousCeilingMbar, do
                                                   StepCarry& carry) const {
   const double low = bailout ? GetBailoutPlanGfLow() : diveLimits_.gfLowPercent;
   const double high = bailout ? GetBailoutPlanGfHigh() : diveLimits_.gfHighPercent;
-  const double floor = modelSurfaceMbar_ + (bellExcursion_ ? bellDepthMetres_ * 100 : 0);
-  const double lastStop = GetEffectiveLastStop() * 100 + modelSurfaceMbar_;
+  const double floor = DecoModelPressureMbar(bellExcursion_ ? bellDepthMetres_ * 100 : 0);
+  const double lastStop = DecoModelPressureMbar(GetEffectiveLastStop() * 100);
   // The fractions and the slope change only with the settings and decoLimit, so they are kept.
   const double decoLimit = carry.decoLimitMbar;
   GfFractions& kept = carry.gf;
@@ -473,25 +475,26 @@ const CPredictionPoint* CDivePlan::CalcCeiling(int step) {
 VT_STEP_INLINE void CDivePlan::FillCeiling(const CPredictionPoint* previous, CPredictionPoint& current, int step,
                                            StepCarry& carry, const double* nitrogenMbar,
                                            const double* heliumMbar) {
-  const double surface = modelSurfaceMbar_;
-  const double previousCeiling = previous ? previous->ceilingMbar + surface : 0;
+  const double previousCeiling = previous ? DecoModelPressureMbar(previous->ceilingMbar) : 0;
   const double previousMaxCeiling = previous ? previous->maxCeilingMbar : 0;
   const bool bailout = bailoutMode_ && step >= bailoutStartStepIndex_;
-  const double gf = GradientFactorAt(previousCeiling, current.depthMbar + surface, bailout, carry);
+  const double gf = GradientFactorAt(previousCeiling, DecoModelPressureMbar(current.depthMbar), bailout, carry);
 
   const CompartmentCeilings ceilings = CalcCompartmentCeilings(nitrogenMbar, heliumMbar, gf, carry.ceilingCompartment);
   carry.ceilingCompartment = ceilings.leadingCompartment;
   const double ceiling = ceilings.ceilingMbar;
   if (ceiling > carry.decoLimitMbar) {
     carry.decoLimitMbar = ceiling;
-  } else if (bailoutMode_ && step == bailoutStartStepIndex_ && previousCeiling >= previousMaxCeiling + surface) {
+  } else if (bailoutMode_ && step == bailoutStartStepIndex_ &&
+             previousCeiling >= DecoModelPressureMbar(previousMaxCeiling)) {
     PlanLogFormat(kPlanLogBailout,
                   "Replacing max ceiling %0.1f with %0.1f due to bailout trigger and inDecompressionZone == true",
                   carry.decoLimitMbar, ceiling);
     carry.decoLimitMbar = ceiling;
   }
   carry.maxPigtMbar = std::max(carry.maxPigtMbar, ceilings.pigtMbar);
-  current.ceilingMbar = ceiling - surface;
+  // Ceilings are kept as gauge depths below the model's surface.
+  current.ceilingMbar = ceiling - modelSurfaceMbar_;
   current.pigtMbar = ceilings.pigtMbar;
   // The deepest ceiling met so far in the dive; decoLimit keeps its own role for the GF.
   current.maxCeilingMbar = std::max({previousMaxCeiling, current.ceilingMbar, 0.0});
@@ -551,8 +554,7 @@ void CDivePlan::FillSurfaceStep(CPredictionPoint& step, double oxygenPercent, do
   step.oxygenPercent = oxygenPercent;
   step.heliumPercent = heliumPercent;
   step.depthMbar = depthMbar;
-  const GasLines lines =
-      MakeGasLines(oxygenPercent, heliumPercent, false, 0, modelSurfaceMbar_, kWaterVapourMbar);
+  const GasLines lines = MakeGasLines(oxygenPercent, heliumPercent, false, 0, SurfacesOfGases(), kWaterVapourMbar);
   step.ppo2Bar = lines.ppo2Bar.At(depthMbar);
   step.eadMetres = std::max(lines.eadMetres.At(depthMbar), 0.0);
 }
@@ -578,8 +580,8 @@ bool CDivePlan::InitSurfaceTensions() {
   double helium = 0;
   if (bellExcursion_) {
     const double bellMbar = bellDepthMetres_ * 100;
-    nitrogen = (modelSurfaceMbar_ + bellMbar - kWaterVapourMbar) * bellGas_.GetNitrogen() / 100;
-    helium = (bellMbar + modelSurfaceMbar_ - kWaterVapourMbar) * bellGas_.GetHelium() / 100;
+    nitrogen = (DecoModelPressureMbar(bellMbar) - kWaterVapourMbar) * bellGas_.GetNitrogen() / 100;
+    helium = (DecoModelPressureMbar(bellMbar) - kWaterVapourMbar) * bellGas_.GetHelium() / 100;
     FillSurfaceStep(first, bellGas_.GetOxygen(), bellGas_.GetHelium(), bellMbar);
   } else {
     FillSurfaceStep(first, 21, 0, 0);

@@ -28,7 +28,7 @@ double ConvertShownDepth(double depthShown, UnitSystem newUnits) {
 
 double OpenCircuitPpo2AtShownDepth(const CDivePlan& dive, double depthShown, UnitSystem units, const CGas& gas) {
   if (!gas.IsValid()) return 0;
-  return (dive.GetSurfacePressure() + DepthMbarFromShown(depthShown, units)) / 1000 * gas.GetOxygen() / 100;
+  return dive.BreathingPressureMbar(DepthMbarFromShown(depthShown, units)) / 1000 * gas.GetOxygen() / 100;
 }
 
 std::optional<PointButtonStates> PointButtons(const CDivePlan& dive, int selectedRow, bool gasValid) {

@@ -13,9 +13,9 @@ namespace {
 
 bool HasWholeMinutes(const CPlanPoint& point) { return point.durationSec % 60 == 0; }
 
-// PPO2 of an open-circuit point: its oxygen at the depth's ambient pressure.
+// PPO2 of an open-circuit point: its oxygen at the pressure the diver breathes at that depth.
 double OpenCircuitPpo2(const CDivePlan& dive, const CPlanPoint& point) {
-  return (dive.GetSurfacePressure() + point.GetDepth() * 100) / 1000 * point.oxygenPercent / 100;
+  return dive.BreathingPressureMbar(point.GetDepth() * 100) / 1000 * point.oxygenPercent / 100;
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ std::string CProfileReadout::Length(const char* format, double metres) const {
                                          : FormatC(format, metres, "m");
 }
 
-double CProfileReadout::AmbientBar(double depthMetres) const {
-  return (dive_->GetSurfacePressure() + depthMetres * 100) / 1000;
+double CProfileReadout::BreathingPressureBar(double depthMetres) const {
+  return dive_->BreathingPressureMbar(depthMetres * 100) / 1000;
 }
 
 std::string CProfileReadout::FormatLoggedReadoutItem(int timeSec, int item) const {
@@ -98,7 +98,7 @@ std::string CProfileReadout::FormatLoggedReadoutItem(int timeSec, int item) cons
       return ResourceString(closedCircuit ? IDS_GRAPH_DILUENT : IDS_GRAPH_GAS) + " - " +
              MixName(oxygen, dive_->GetPlanPlusHelium(point));
     case 3: {
-      const double ambient = AmbientBar(found->depthMetres);
+      const double ambient = BreathingPressureBar(found->depthMetres);
       const double ppo2 = closedCircuit ? std::min(dive_->GetPlanPlusPpo2(point), ambient) : oxygen / 100 * ambient;
       return ResourceString(IDS_PPO2) + FormatC(" %0.2f", ppo2);
     }

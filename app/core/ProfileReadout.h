@@ -51,7 +51,8 @@ class CProfileReadout : public views::IGraphPage {
   // Nothing to read: no dive, or in bailout mode before a bailout plan was calculated.
   bool HasNothingToShow() const;
   std::string Length(const char* format, double metres) const;
-  double AmbientBar(double depthMetres) const;
+  // The pressure the diver breathes at, at a depth of the profile.
+  double BreathingPressureBar(double depthMetres) const;
 
   const CDivePlan* dive_;
   UnitSystem units_;

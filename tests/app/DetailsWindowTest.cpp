@@ -5,7 +5,9 @@
 
 #include "app/DivePlannerDlg.h"
 #include "bench/BenchmarkDives.h"
+#include "engine/AppSettings.h"
 #include "framework/MenuBuilder.h"
+#include "resources/ProgramResources.h"
 #include "resources/resource.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -19,6 +21,14 @@ void ViewDetails() {
 }
 
 views::CDetails* ShownDetails() { return FindShown<views::CDetails>(); }
+
+// The value the read-out panel paints beside a label.
+std::string PanelValue(const views::CDetails& details, int labelId) {
+  for (const views::DetailsReadout& readout : views::DetailsReadouts(details.values, DisplayUnits())) {
+    if (readout.label == ResourceString(labelId)) return readout.value;
+  }
+  return "no such label";
+}
 
 }  // namespace
 
@@ -55,6 +65,12 @@ TEST(DetailsWindow, OpensOnceFromTheViewMenuFollowsTheStepsAndClosesCleanly) {
         EXPECT_DOUBLE_EQ(first->values.oxygenPercent, 18);
         EXPECT_DOUBLE_EQ(first->values.heliumPercent, 45);
         EXPECT_DOUBLE_EQ(first->values.gfHighPercent, 70);
+        // On the 6 m stop on oxygen, breathed at 1.6 bar below the dive's 1000 mbar surface
+        // (the model's surface lies 30 mbar lower).
+        MainWindow()->UpdateDetails(4000, 0);
+        EXPECT_DOUBLE_EQ(first->values.depthMetres, 6);
+        EXPECT_DOUBLE_EQ(first->values.oxygenPercent, 100);
+        EXPECT_EQ(PanelValue(*first, IDS_GRAPH_PPO2), "1.60");
         first->Raise();
       })
       .Then("the Details window painted", Drawn([&] { return first; }), [&] {

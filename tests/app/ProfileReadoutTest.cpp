@@ -110,3 +110,22 @@ TEST_F(ProfileReadoutTest, ALoggedDiveOf2500StepsGivesEverySecondStepOfItsCeilin
   EXPECT_EQ(sets[1].GetY(1), 3);
   EXPECT_EQ(sets[2].GetName(), "Depth");
 }
+
+TEST_F(ProfileReadoutTest, OxygenAndNarcosisReadAtTheDivesOwnSurfacePressure) {
+  // The dive at 1000 mbar with the model's surface 30 mbar lower. Oxygen at 6 m is breathed at
+  // 1.6 bar: the read-out of the point and the step agree.
+  CDivePlan oxygen = MadeDive();
+  ASSERT_EQ(oxygen.GetModelSurfacePressure(), 970);
+  AddUserPoint(oxygen, 6, 1800, 100, 0);
+  ASSERT_TRUE(Calculate(oxygen));
+  const CProfileReadout onOxygen(&oxygen, UnitSystem::kMetric);
+  EXPECT_EQ(onOxygen.FormatLoggedReadoutItem(1000, 3), "PPO2 1.60");
+  EXPECT_EQ(FormatC("PPO2 %0.2f", oxygen.GetStepPpo2(1000)), "PPO2 1.60");
+  // Air diluent at set-point 1.3 and 30 m: (3.0 + 1.0 - 1.3) bar of nitrogen, (2.7 / 0.79 - 1) x
+  // 10 = 24.18 m of EAD.
+  CDivePlan closed = MadeDive();
+  AddUserPoint(closed, 30, 1200, 21, 0, true, 1.3);
+  ASSERT_TRUE(Calculate(closed));
+  EXPECT_EQ(CProfileReadout(&closed, UnitSystem::kMetric).FormatStepReadoutItem(1000, 4), "EAD 24.2m");
+  EXPECT_EQ(CProfileReadout(&closed, UnitSystem::kImperial).FormatStepReadoutItem(1000, 4), "EAD 78.7ft");
+}

@@ -57,8 +57,9 @@ std::vector<std::string> LinesContaining(const std::string& text, const std::str
 }
 
 // The schedule of the 60 m dive bailed out at the end of its bottom on three switches (60 m,
-// 27 m, 9 m), whose gases decide the length of the 6 m stop.
-std::vector<Leg> SixtyMetreRuleSchedule(int sixMetreStopSec) {
+// 27 m, 9 m), whose gases decide the length of the 9 m and 6 m stops.
+std::vector<Leg> SixtyMetreRuleSchedule(int nineMetreStopSec, int sixMetreStopSec) {
+  const int sixMetreArrivalSec = 1638 + nineMetreStopSec;
   return {{kPointDescent, 60, 1, 180},
           {kPointPlanned, 60, 181, 1020},
           {kPointPlanned, 60, 1201, 0},
@@ -68,10 +69,10 @@ std::vector<Leg> SixtyMetreRuleSchedule(int sixMetreStopSec) {
           {kPointDeco, 12, 1489, 131},
           {kPointDecoAscent, 9, 1620, 18},
           {kPointPlanned, 9, 1638, 0},
-          {kPointDeco, 9, 1638, 162},
-          {kPointDecoAscent, 6, 1800, 18},
-          {kPointDeco, 6, 1818, sixMetreStopSec},
-          {kPointDecoAscent, 0, 1818 + sixMetreStopSec, 36}};
+          {kPointDeco, 9, 1638, nineMetreStopSec},
+          {kPointDecoAscent, 6, sixMetreArrivalSec, 18},
+          {kPointDeco, 6, sixMetreArrivalSec + 18, sixMetreStopSec},
+          {kPointDecoAscent, 0, sixMetreArrivalSec + 18 + sixMetreStopSec, 36}};
 }
 
 class BailoutTest : public DiveTest {
@@ -130,8 +131,9 @@ TEST_F(BailoutTest, TheMomentIsTakenFromTheDiveProfile) {
   EXPECT_EQ(dive.GetBailoutTime(), 1200);
   EXPECT_EQ(dive.GetBailoutDepth(), 60);
   EXPECT_NEAR(dive.GetBailoutCeiling(), 34.027070, 1e-6);
-  // EAD of diluent 10/50 at set-point 1.3 and 60 m: 40/90 x (6 + 0.97 - 1.3) bar of nitrogen.
-  EXPECT_NEAR(dive.GetBailoutEad(), (40.0 / 90 * 5.67 / 0.79 - 1) * 10, 1e-9);
+  // EAD of diluent 10/50 at set-point 1.3 and 60 m, breathed below the dive's 1000 mbar surface:
+  // 40/90 x (6 + 1.0 - 1.3) bar of nitrogen.
+  EXPECT_NEAR(dive.GetBailoutEad(), (40.0 / 90 * 5.7 / 0.79 - 1) * 10, 1e-9);
   // A time beyond the profile is its last second, one before it its first.
   const int last = dive.GetLastStepTime();
   ASSERT_TRUE(dive.ChooseBailoutMoment(999999, false));
@@ -152,7 +154,7 @@ TEST_F(BailoutTest, RuleBasedScheduleFromTheEndOfTheBottom) {
   // (7 / 1.6)^(1/2) = 2.091650; 7.0 / r = 3.659 bar (26.6 m -> 27 m), / r = 1.913 bar (9.1 m ->
   // 9 m), / r = 1.0 bar: no switch.
   // 60 m: ppO2 1.6 (the ceiling at 34.03 m allows 2.55), 160 / 7 -> 22 % oxygen; EAD limit
-  // min(40, 60 - 34.03 + 21.90) = 40 m -> nitrogen 0.79 x 5 / 7 = 56.4 -> 56 %: 22/22.
+  // min(40, 60 - 34.03 + 22.07) = 40 m -> nitrogen 0.79 x 5 / 7 = 56.4 -> 56 %: 22/22.
   // 27 m: 160 / 3.7 -> 43 %, nitrogen no more than 56: 43/1. 9 m: 160 / 1.9 -> 84 %, 84/0.
   // The counter-diffusion pass gives 27 m as much nitrogen as its margin allows (57 %: 43/0)
   // and stops at 9 m, which has no helium left.
@@ -173,12 +175,12 @@ TEST_F(BailoutTest, RuleBasedScheduleFromTheEndOfTheBottom) {
     EXPECT_EQ(dive.GetProfilePointDuration(i), 0);
   }
   EXPECT_EQ(dive.GetProfilePointDepth(3), 2700);
-  EXPECT_EQ(Legs(dive), SixtyMetreRuleSchedule(882));
+  EXPECT_EQ(Legs(dive), SixtyMetreRuleSchedule(162, 882));
   EXPECT_EQ(LegGases(dive), (std::vector<std::string>{"CC", "CC", "22/22", "22/22", "43/0", "43/0", "43/0", "43/0",
                                                       "84/0", "84/0", "84/0", "84/0", "84/0"}));
   EXPECT_EQ(dive.GetBailoutStartStepIndex(), 1200);
-  ExpectClose(dive.GetFinalCns(), 0.272671304144);
-  EXPECT_NEAR(dive.GetFinalOtu(), 66.483828765, 1e-9);
+  ExpectClose(dive.GetFinalCns(), 0.293769650731);
+  EXPECT_NEAR(dive.GetFinalOtu(), 67.306730786, 1e-9);
   EXPECT_TRUE(dive.IsBailoutOpenCircuitUsed());
   EXPECT_TRUE(userInterface.questions.empty());
 }
@@ -205,7 +207,7 @@ TEST_F(BailoutTest, GasListScheduleFromTheEndOfTheBottom) {
                                           {kPointPlanned, 6, 1878, 0},
                                           {kPointDeco, 6, 1878, 822},
                                           {kPointDecoAscent, 0, 2700, 36}}));
-  ExpectClose(dive.GetFinalCns(), 0.360441562948);
+  ExpectClose(dive.GetFinalCns(), 0.463501743210);
   // The CNS fits at ppO2 1.6, which stays the setting.
   EXPECT_EQ(dive.GetBailoutMaxPpo2(), 1.6);
   EXPECT_TRUE(userInterface.questions.empty());
@@ -214,12 +216,13 @@ TEST_F(BailoutTest, GasListScheduleFromTheEndOfTheBottom) {
 TEST_F(BailoutTest, NoClearSurfaceRemainderStaysAtDepth) {
   // A No Clear Surface bottom at 45 m until t = 1800, bailout at t = 900: the 900 s left are
   // spent at 45 m on open circuit before the ascent. Two switches: ratio (5.5)^(1/2) = 2.345,
-  // 2.345 bar = 13.45 m -> 12 m. 45 m: 160 / 5.5 -> 29 %; EAD limit min(40, 45 - 20.49 +
-  // 13.46) = 37.97 m -> nitrogen 0.79 x 4.797 / 5.5 = 68.9 -> 68 %: 29/3. 12 m: 72/0.
+  // 2.345 bar = 13.45 m -> 12 m. 45 m: 160 / 5.5 -> 29 %; the EAD on the loop is 40/90 x (4.5 +
+  // 1.0 - 1.3) bar of nitrogen = 13.63 m, so the EAD limit is min(40, 45 - 20.49 + 13.63) =
+  // 38.14 m -> nitrogen 0.79 x 4.814 / 5.5 = 69.1 -> 69 %: 29/2. 12 m: 72/0.
   CDivePlan dive = CcDive(45, 1800, true);
   ASSERT_TRUE(Bail(dive, 900, false));
   EXPECT_EQ(dive.GetRemainingPlannedTime(), 900);
-  EXPECT_EQ(UsedSwitches(dive), (std::vector<GasSwitchAt>{{45, 29, 3}, {12, 72, 0}}));
+  EXPECT_EQ(UsedSwitches(dive), (std::vector<GasSwitchAt>{{45, 29, 2}, {12, 72, 0}}));
   // The copy of the bottom point ends at the bailout; the remainder is the bailout point.
   ASSERT_EQ(dive.GetProfilePointCount(), 4);
   EXPECT_EQ(dive.GetProfilePointDuration(1), 900);
@@ -235,7 +238,7 @@ TEST_F(BailoutTest, NoClearSurfaceRemainderStaysAtDepth) {
                                           {kPointDecoAscent, 6, 1999, 36},
                                           {kPointDeco, 6, 2035, 725},
                                           {kPointDecoAscent, 0, 2760, 36}}));
-  ExpectClose(dive.GetFinalCns(), 0.428642089838);
+  ExpectClose(dive.GetFinalCns(), 0.467461566176);
   // A No Clear Surface point after the bailout stops the counter-diffusion pass at once.
   TheDebugLog().SetDebugLevel(4);
   dive.SetBailoutMaxCns(99);
@@ -248,7 +251,8 @@ TEST_F(BailoutTest, FortyMetresAllowNineSwitchesAndAskAtTen) {
   // (5.0 / 1.6)^(1/8) = 1.153072 below the surface ratio 5^(1/10): 4.336 bar (33.4 m -> 33),
   // 3.761 (27.6 -> 27), 3.261 (22.6 -> 24), 2.828 (18.3 -> 18), 2.453 (14.5 -> 15), 2.127
   // (11.3 -> 12), 1.845 (8.4 -> 9), 1.6 (6 m).
-  // 40 m: 160 / 5 -> 32 %; EAD limit 40 - 18.25 + 10.65 = 32.40 m -> nitrogen 66.99 -> 66 %.
+  // 40 m: 160 / 5 -> 32 %; the EAD on the loop is 40/90 x (4 + 1.0 - 1.3) bar of nitrogen =
+  // 10.82 m, so the EAD limit is 40 - 18.25 + 10.82 = 32.57 m -> nitrogen 67.25 -> 67 %.
   // Later gases: 160 / ambient, nitrogen no more than the gas before.
   const std::string question = "Too many gases (10) for bailout.\n\nAllow the planner to reduce the number of gases?";
   CDivePlan dive = CcDive(40, 1200);
@@ -259,7 +263,7 @@ TEST_F(BailoutTest, FortyMetresAllowNineSwitchesAndAskAtTen) {
   EXPECT_EQ(userInterface.questions[0].text, question);
   EXPECT_EQ(userInterface.questions[0].flags, mb::kYesNo | mb::kIconExclamation);
   EXPECT_EQ(dive.GetBailoutGasSwitchCount(), 9);
-  EXPECT_EQ(UsedSwitches(dive), (std::vector<GasSwitchAt>{{40, 32, 2},
+  EXPECT_EQ(UsedSwitches(dive), (std::vector<GasSwitchAt>{{40, 32, 1},
                                                           {33, 37, 0},
                                                           {27, 43, 0},
                                                           {24, 47, 0},
@@ -269,7 +273,7 @@ TEST_F(BailoutTest, FortyMetresAllowNineSwitchesAndAskAtTen) {
                                                           {9, 84, 0},
                                                           {6, 100, 0}}));
   EXPECT_EQ(dive.GetLastStepTime(), 1655);
-  ExpectClose(dive.GetFinalCns(), 0.198195815127);
+  ExpectClose(dive.GetFinalCns(), 0.228265581201);
 
   // Declined: no plan, and the setting stays.
   CDivePlan declined = CcDive(40, 1200);
@@ -296,7 +300,7 @@ TEST_F(BailoutTest, OneSwitchUsesTheRatioToTheSurface) {
   CDivePlan dive = CcDive(40, 1200);
   dive.SetBailoutGasSwitchCount(1);
   ASSERT_TRUE(Bail(dive, 600, true));
-  EXPECT_EQ(UsedSwitches(dive), (std::vector<GasSwitchAt>{{40, 32, 2}}));
+  EXPECT_EQ(UsedSwitches(dive), (std::vector<GasSwitchAt>{{40, 32, 1}}));
   const std::string log = LogText();
   EXPECT_EQ(LinesContaining(log, "Pressure ratio to 6m"),
             (std::vector<std::string>{"Bailout - Pressure ratio to 6m 1000.000000 for bailout pressure 5.0 using 1 stops"}));
@@ -305,7 +309,7 @@ TEST_F(BailoutTest, OneSwitchUsesTheRatioToTheSurface) {
   EXPECT_EQ(LinesContaining(log, "aborting ICD optimise"),
             (std::vector<std::string>{"Bailout - No of gas switches = 1 - aborting ICD optimise"}));
   EXPECT_EQ(dive.GetLastStepTime(), 1835);
-  ExpectClose(dive.GetFinalCns(), 0.135455233872);
+  ExpectClose(dive.GetFinalCns(), 0.136100269337);
 
   // Over the CNS limit one switch has no shallow gas to change: the bailout fails at once.
   TheDebugLog().SetDebugLevel(0);
@@ -322,7 +326,8 @@ TEST_F(BailoutTest, OneSwitchUsesTheRatioToTheSurface) {
 TEST_F(BailoutTest, TooFewSwitchesForTheRatioOfPressures) {
   // Max ppO2 0.4 allows a ratio of 2 between switches: one switch at 40 m (ratio 5) is not
   // enough; 2 gives 2.236, 3 gives 1.710. Then r = 1.710: 2.924 bar (19.2 m -> 18), 1.710 bar
-  // (7.1 m -> 6). Gases at 0.4 bar: 40 / 5 -> 8 %, 40 / 2.8 -> 14 %, 40 / 1.6 -> 25 %.
+  // (7.1 m -> 6). Gases at 0.4 bar: 40 / 5 -> 8 %, 40 / 2.8 -> 14 %, 40 / 1.6 -> 25 %; the first
+  // takes the 67 % nitrogen worked out above: 8/25.
   CDivePlan dive = CcDive(40, 1200);
   dive.SetBailoutGasSwitchCount(1);
   dive.SetBailoutMaxPpo2(0.4);
@@ -333,7 +338,7 @@ TEST_F(BailoutTest, TooFewSwitchesForTheRatioOfPressures) {
             "Not enough gases (1) for bailout.\n\nAllow the planner to add gases?");
   EXPECT_EQ(dive.GetBailoutGasSwitchCount(), 3);
   // The counter-diffusion pass gives 18 m and 6 m all the nitrogen their margins allow.
-  EXPECT_EQ(UsedSwitches(dive), (std::vector<GasSwitchAt>{{40, 8, 26}, {18, 14, 0}, {6, 25, 0}}));
+  EXPECT_EQ(UsedSwitches(dive), (std::vector<GasSwitchAt>{{40, 8, 25}, {18, 14, 0}, {6, 25, 0}}));
   EXPECT_EQ(Legs(dive).back(), (Leg{kPointDecoAscent, 0, 1920, 36}));
 
   // No count up to twelve gives a ratio of 1.0.
@@ -412,21 +417,21 @@ TEST_F(BailoutTest, TheFirstGasMayExceedOnePointSixOnlyAsFarAsTheCeilingAllows) 
 
 TEST_F(BailoutTest, CnsLoopLowersTheShallowPpo2) {
   // Limit 20 %: the shallow ppO2 runs from 1.55 down in steps of 0.05 until the plan fits at
-  // 1.05. Then r = (1.6 / 1.05)^(1/2) = 1.2344: 27 m gets 1.6 / r = 1.296 -> 1.30 bar, 130 / 3.7
-  // -> 35 %, nitrogen 56: 35/9; 9 m gets 1.05 bar, 105 / 1.9 -> 55 %: 55/0.
+  // 1.00. Then r = (1.6 / 1.0)^(1/2) = 1.2649: 27 m gets 1.6 / r = 1.265 -> 1.25 bar, 125 / 3.7
+  // -> 33 %, nitrogen 56: 33/11; 9 m gets 1.0 bar, 100 / 1.9 -> 52 %: 52/0.
   TheDebugLog().SetDebugLevel(4);
   CDivePlan dive = CcDive(60, 1200);
   dive.SetBailoutGasSwitchCount(3);
   dive.SetBailoutMaxCns(20);
   ASSERT_TRUE(Bail(dive, 600, true));
-  EXPECT_EQ(UsedSwitches(dive), (std::vector<GasSwitchAt>{{60, 22, 22}, {27, 35, 9}, {9, 55, 0}}));
+  EXPECT_EQ(UsedSwitches(dive), (std::vector<GasSwitchAt>{{60, 22, 22}, {27, 33, 11}, {9, 52, 0}}));
   const std::vector<std::string> tried = LinesContaining(LogText(), "Shallow PPO2Max");
-  ASSERT_EQ(tried.size(), 11u);
-  EXPECT_EQ(tried.front(), "Bailout - Shallow PPO2Max 1.55 - CNS of 24.8% is above the limit of 20.0%");
+  ASSERT_EQ(tried.size(), 12u);
+  EXPECT_EQ(tried.front(), "Bailout - Shallow PPO2Max 1.55 - CNS of 25.7% is above the limit of 20.0%");
   EXPECT_EQ(tried[9].substr(0, 33), "Bailout - Shallow PPO2Max 1.10 - ");
-  EXPECT_EQ(tried.back(), "Bailout - Shallow PPO2Max 1.05 - CNS of 19.9% is within the limit of 20.0%");
-  EXPECT_EQ(Legs(dive), SixtyMetreRuleSchedule(1182));
-  ExpectClose(dive.GetFinalCns(), 0.199145946668);
+  EXPECT_EQ(tried.back(), "Bailout - Shallow PPO2Max 1.00 - CNS of 19.5% is within the limit of 20.0%");
+  EXPECT_EQ(Legs(dive), SixtyMetreRuleSchedule(222, 1122));
+  ExpectClose(dive.GetFinalCns(), 0.195209958973);
   EXPECT_TRUE(userInterface.questions.empty());
 }
 
@@ -499,7 +504,7 @@ TEST_F(BailoutTest, CounterDiffusionPassesOnAGasList) {
                                           {kPointPlanned, 6, 3138, 0},
                                           {kPointDeco, 6, 3138, 1422},
                                           {kPointDecoAscent, 0, 4560, 36}}));
-  ExpectClose(dive.GetFinalCns(), 0.478078377503);
+  ExpectClose(dive.GetFinalCns(), 0.654280529474);
   EXPECT_TRUE(userInterface.questions.empty());
 
   // Without oxygen the same pass leaves 15/55 alone with a gap to the surface; the message
@@ -523,7 +528,7 @@ TEST_F(BailoutTest, CounterDiffusionPassesOnAGasList) {
 }
 
 TEST_F(BailoutTest, GasListPpo2FallsByTenthsUntilTheCnsFits) {
-  // Limit 35 %: at 1.6 bar the plan has 36.0 %; at 1.5 bar 50/0 moves to 18 m (3.0 bar, 20 m)
+  // Limit 35 %: at 1.6 bar the plan has 46.4 %; at 1.5 bar 50/0 moves to 18 m (3.0 bar, 20 m)
   // and oxygen to 3 m (1.5 bar, 5 m), and the plan fits. 1.5 becomes the setting.
   CDivePlan dive = CcDive(60, 1200);
   dive.SetUseBailoutGasList(true);
@@ -533,7 +538,7 @@ TEST_F(BailoutTest, GasListPpo2FallsByTenthsUntilTheCnsFits) {
   EXPECT_EQ(UsedSwitches(dive), (std::vector<GasSwitchAt>{{60, 21, 35}, {18, 50, 0}, {3, 100, 0}}));
   EXPECT_EQ(dive.GetBailoutMaxPpo2(), 1.5);
   EXPECT_EQ(dive.GetLastStepTime(), 3095);
-  ExpectClose(dive.GetFinalCns(), 0.195847283819);
+  ExpectClose(dive.GetFinalCns(), 0.198547848719);
   EXPECT_TRUE(userInterface.questions.empty());
 }
 

@@ -43,7 +43,7 @@ void ExpectTrimixDive(const CDivePlan& dive) {
   // The stops after a switch breathe the new gas: EAN50 from 21 m, oxygen from 6 m.
   EXPECT_EQ(dive.GetStepOxygen(2118), 50);
   EXPECT_EQ(dive.GetStepOxygen(3318), 100);
-  ExpectFinal(dive, 5075, 0.661416401626949, 116.85051406909213, 32.5602706315276, 4226.02706315276);
+  ExpectFinal(dive, 5075, 0.8804872394203562, 118.93955682040308, 32.5602706315276, 4226.02706315276);
   ExpectTensions(dive, 1500, 2524.711320231616, 3110.920495921699, 767.4028337461265, 205.7661119372888);
   EXPECT_EQ(Rows(dive), (std::vector<Row>{{0, 0, 180, 180},
                                           {2, 60, 1320, 1500},
@@ -120,7 +120,7 @@ TEST_F(GoldenDivesTest, RepetitiveAirDiveAfterAnHour) {
   AddUserPoint(first, 30, 1500);
   ASSERT_TRUE(Calculate(first));
   ExpectStops(first, {{kPointDeco, 12, 1609, 251}, {kPointDeco, 6, 1896, 564}});
-  ExpectFinal(first, 2495, 0.060070595173864386, 17.708305433645698, 11.894044555436448, 2159.404455543645);
+  ExpectFinal(first, 2495, 0.06095249853915076, 18.004052777894486, 11.894044555436448, 2159.404455543645);
   ExpectTensions(first, 1500, 3055.948062425192, 0, 783.4189840813126, 0);
   EXPECT_EQ(Rows(first),
             (std::vector<Row>{{0, 0, 90, 90}, {2, 30, 1410, 1500}, {0, 12, 395, 1895}, {0, 6, 600, 2495}}));
@@ -130,12 +130,12 @@ TEST_F(GoldenDivesTest, RepetitiveAirDiveAfterAnHour) {
   second.SetSurfaceInterval(3600);
   AddUserPoint(second, 30, 1200);
   ASSERT_TRUE(Calculate(second, 1, first.GetFinalState()));
-  ExpectClose(second.GetInitialCns(), 0.03784210366963256);
-  ExpectClose(second.GetInitialOtu(), 5.208305433645698);
+  ExpectClose(second.GetInitialCns(), 0.03839766797658128);
+  ExpectClose(second.GetInitialOtu(), 5.504052777894486);
   ExpectClose(second.GetStepTissueNitrogen(0, 0), 721.5259814851473);
   ExpectClose(second.GetStepTissueNitrogen(0, 15), 790.5578517359847);
   ExpectStops(second, {{kPointDeco, 12, 1309, 131}, {kPointDeco, 6, 1476, 684}});
-  ExpectFinal(second, 2195, 0.08599857584208735, 19.346964674522166, 10.622524027824259, 2032.2524027824259);
+  ExpectFinal(second, 2195, 0.08727287182973804, 19.88238692455721, 10.622524027824259, 2032.2524027824259);
   ExpectTensions(second, 1200, 3006.9337100396137, 0, 838.3470528041469, 0);
   EXPECT_EQ(Rows(second),
             (std::vector<Row>{{0, 0, 90, 90}, {2, 30, 1110, 1200}, {0, 12, 275, 1475}, {0, 6, 720, 2195}}));

@@ -24,8 +24,9 @@ TEST_F(TissueModelTest, SurfaceSaturationAtTheModelSurface) {
     EXPECT_EQ(dive.GetStepTissueHelium(0, c), 0);
   }
   EXPECT_NEAR(dive.GetSurfaceInspiredNitrogen(), 721.507, 1e-9);
-  // Step 0 breathes air at the surface and is evaluated like every other step.
-  EXPECT_NEAR(dive.GetStepPpo2(0), 0.97 * 0.21, 1e-12);
+  // Step 0 breathes air at the dive's own surface, 1000 mbar, and is evaluated like every other
+  // step.
+  EXPECT_NEAR(dive.GetStepPpo2(0), 1.0 * 0.21, 1e-12);
   EXPECT_TRUE(dive.IsStepWarningFree(0));
   EXPECT_TRUE(dive.IsWarningFree());
 }

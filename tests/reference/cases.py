@@ -63,6 +63,13 @@ def hand_checks():
     print("  kS compartment 1 N2: %.10f (expect 0.0028839467); kM %.10f (expect 0.1591035847)"
           % (c.ks_n2[0], c.km_n2[0]))
     assert abs(c.ks_n2[0] - 0.0028839467) < 1e-10 and abs(c.km_n2[0] - 0.1591035847) < 1e-10
+    o2 = Dive(surface_mbar=1000.0)
+    o2.user_points = [PlanPoint(6.0, 2400, 100.0, 0.0)]
+    o2.calculate()
+    added = o2.steps[1900].cns - o2.steps[100].cns
+    print("  oxygen at 6 m below 1000 mbar (model surface 970): ppO2 %.4f (expect 1.6), CNS of 30 min"
+          " %.6f (expect 30 / 45)" % (o2.steps[100].ppo2, added))
+    assert abs(o2.steps[100].ppo2 - 1.6) < 1e-12 and abs(added - 30.0 / 45.0) < 1e-9
 
 
 def case_a():
@@ -258,6 +265,12 @@ def golden_values():
     s0 = c2.steps[0]
     print("c2 step 0: CNS %r OTU %r compartment 1 N2 %r compartment 16 N2 %r" % (s0.cns, s0.otu, s0.n2[0], s0.n2[15]))
     dump("c2", c2, 1200)
+    # Air 40 m for 25 min at GF 30/70: the deco surface offset changes the stops, never the
+    # oxygen figures (BreathingPressureTest).
+    air = Dive(surface_mbar=1000.0, gf_low=30, gf_high=70)
+    air.user_points = [PlanPoint(40.0, 1500)]
+    air.calculate()
+    dump("air40", air, 1500)
 
 
 if __name__ == "__main__" and "--golden" in sys.argv:

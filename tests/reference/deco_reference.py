@@ -6,7 +6,9 @@ keeps the same units as the engine:
 
 * depths of points and steps are gauge pressures in millibar (metres x 100, 10 m per bar);
 * ambient pressure = gauge depth + the model surface pressure (the dive's surface pressure
-  less the deco surface offset, 30 mbar by default);
+  less the deco surface offset, 30 mbar by default) for everything the decompression model
+  computes; the oxygen figures (ppO2, CNS, OTU) and the closed-circuit EAD stand on the dive's
+  own surface pressure, the pressure the diver actually breathes at;
 * one profile step per second, step k at time k;
 * gas fractions in percent, CNS as a fraction (1.0 = 100 %).
 
@@ -201,7 +203,7 @@ def otu_increment(ppo2, dt_s):
 def calc_ead(o2, he, depth_m, surface_bar, ppo2, closed_circuit):
     """Equivalent air depth (m), never below 0.
 
-    Open circuit takes 1 bar at the surface; closed circuit takes the model surface and
+    Open circuit takes 1 bar at the surface; closed circuit takes the dive's surface and
     subtracts the set-point.  READING: with no inert gas in the diluent (N2 + He = 0) the
     inert share is 0 instead of 0/0.
     """
@@ -373,11 +375,11 @@ class Dive:
         depth = self.depth_at_time(k, t)
         st.setpoint_bar, st.closed_circuit, st.o2, st.he = p.setpoint_bar, p.closed_circuit, p.o2, p.he
         st.depth_mbar = depth
-        s = self.model_surface_mbar
-        st.ppo2 = p.setpoint_bar if p.closed_circuit else (depth + s) / 1000.0 * p.o2 / 100.0
+        breathed = self.surface_mbar
+        st.ppo2 = p.setpoint_bar if p.closed_circuit else (depth + breathed) / 1000.0 * p.o2 / 100.0
         st.cns = prev.cns + cns_increment(st.ppo2, dt)
         st.otu = prev.otu + otu_increment(st.ppo2, dt)
-        st.ead_m = calc_ead(p.o2, p.he, depth / 100.0, s / 1000.0, st.ppo2, p.closed_circuit)
+        st.ead_m = calc_ead(p.o2, p.he, depth / 100.0, breathed / 1000.0, st.ppo2, p.closed_circuit)
         pn, ph = self.inspired(p, depth)
         st.insp_n2, st.insp_he = pn, ph
         c = self.coef
