@@ -738,7 +738,8 @@ TEST(DivePage, EnterOnEveryControlButtonsIncludedOnlyMovesTheKeyboardOnAndChange
             [] { TypeInto(IDC_DEPTH_EDIT, "3"); });
   for (std::size_t i = 0; i < stops.size(); ++i) {
     const bool last = i + 1 == stops.size();
-    run.Then(stops[i].first + " has the keys", [stop = stops[i].second] { return FocusWithin(*stop()); }, [&run, last] {
+    const auto hasTheKeys = [stop = stops[i].second] { return FocusWithin(*stop()); };
+    run.Then(stops[i].first + " has the keys", hasTheKeys, [&run, last] {
       EXPECT_EQ(PointList().GetItemCount(), 2);
       EXPECT_FALSE(Dive().IsModified());
       EXPECT_TRUE(run.NativeDialogs().empty());

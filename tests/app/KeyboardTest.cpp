@@ -233,7 +233,8 @@ namespace {
 
 // A whole time typed into an hours:minutes field after a click on either half and Ctrl+A, then
 // Tab: the field holds that time, whichever half was clicked.
-ProgramRun& TypeWholeTimes(ProgramRun& run, const std::string& where, const std::function<controls::CSTimeHM*()>& field) {
+ProgramRun& TypeWholeTimes(ProgramRun& run, const std::string& where,
+                           const std::function<controls::CSTimeHM*()>& field) {
   struct Typed {
     const char* text;
     int seconds;
@@ -242,14 +243,16 @@ ProgramRun& TypeWholeTimes(ProgramRun& run, const std::string& where, const std:
   constexpr int kHours = 0, kMinutes = 1;
   for (int half : {kHours, kMinutes}) {
     for (const Typed& typed : kTimes) {
-      const std::string what = where + ": " + typed.text + " after a click on the " + (half == kHours ? "hours" : "minutes");
+      const std::string what =
+          where + ": " + typed.text + " after a click on the " + (half == kHours ? "hours" : "minutes");
       run.Then(what + ", the field ready", [field] { return field() != nullptr && !FocusWithin(*field()); },
                [field, half] {
                  wxUIActionSimulator mouse;
                  mouse.MouseMove(OverCharacter(*field(), half == kHours ? 1 : 4));
                  mouse.MouseClick();
                })
-          .Then(what + ", the half clicked", [field, half] { return FocusWithin(*field()) && field()->GetCurrentField() == half; },
+          .Then(what + ", the half clicked",
+                [field, half] { return FocusWithin(*field()) && field()->GetCurrentField() == half; },
                 [text = typed.text] { TypeAndPress(text, WXK_TAB); })
           .Then(what + ", the field left", [field] { return !FocusWithin(*field()); },
                 [field, typed, what] { EXPECT_EQ(field()->GetSeconds(), typed.seconds) << what; });
@@ -270,7 +273,9 @@ TEST(KeyboardTyping, AWholeSurfaceIntervalTypedAfterAClickOnEitherHalfIsThatTime
     ASSERT_TRUE(group.GetDivePlan(1)->SetSurfaceInterval(23 * 3600 + 17 * 60));
     ASSERT_TRUE(group.SavePlanGroup(plan.string()));
   }
-  auto secondDive = [] { return dynamic_cast<controls::CSTimeHM*>(MainWindow()->DivePage(1)->FindWindow(IDC_DS_SURFACE_INTERVAL)); };
+  auto secondDive = [] {
+    return dynamic_cast<controls::CSTimeHM*>(MainWindow()->DivePage(1)->FindWindow(IDC_DS_SURFACE_INTERVAL));
+  };
   app::CPreferences* dialog = nullptr;
   auto preferences = [&dialog] {
     return dialog != nullptr ? dynamic_cast<controls::CSTimeHM*>(dialog->FindWindow(IDC_PD_SURFACE_INTERVAL)) : nullptr;
@@ -284,13 +289,15 @@ TEST(KeyboardTyping, AWholeSurfaceIntervalTypedAfterAClickOnEitherHalfIsThatTime
   run.Then("the second dive's surface interval drawn", Drawn([secondDive]() -> wxWindow* { return secondDive(); }),
            [] {});
   TypeWholeTimes(run, "dive 2", secondDive)
-      .Then("the last time typed is the dive's", [] { return MainWindow()->PlanGroup().GetDivePlan(1)->GetSurfaceInterval() == 2700; },
+      .Then("the last time typed is the dive's",
+            [] { return MainWindow()->PlanGroup().GetDivePlan(1)->GetSurfaceInterval() == 2700; },
             [] { RunCommandLater(ID_TOOLS_PREFERENCES); })
       .Then("the Preferences drawn", Drawn([&] { return dialog = FindShown<app::CPreferences>(); }),
             [&] { dialog->Sheet()->SetActivePage(2); })
       .Then("the Dive page drawn", Drawn([&] { return dialog->Sheet()->GetPage(2); }), [] {});
   TypeWholeTimes(run, "Preferences", preferences)
-      .Then("the times typed", [] { return true; }, [&] { ClickOn(dialog->FindWindow(framework::kIdCancel)); })
+      .Then("the Preferences still open", [&] { return dialog->IsShown(); },
+            [&] { ClickOn(dialog->FindWindow(framework::kIdCancel)); })
       .Then("the Preferences closed", DialogEnded<app::CPreferences>, [] {
         MainWindow()->PlanGroup().ClearModified();
         MainWindow()->Close();

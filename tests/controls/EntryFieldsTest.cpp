@@ -194,7 +194,8 @@ TEST(HoursMinutesText, AWholeTimeTypedWithItsSeparatorIsThatTimeWhicheverFieldWa
     time.OnClick(c.clickAt);
     if (c.selectAll) time.SelectAll();
     Type(time, c.typed);
-    EXPECT_EQ(time.Text(), c.expected) << c.typed << " after a click at " << c.clickAt << (c.selectAll ? " and select-all" : "");
+    EXPECT_EQ(time.Text(), c.expected) << c.typed << " after a click at " << c.clickAt
+                                       << (c.selectAll ? " and select-all" : "");
   }
 
   // Hours alone and the separator keep the minutes; a second separator only goes to the minutes.
