@@ -13,7 +13,6 @@ source "$(dirname "$(realpath "$0")")/desktop-session.sh"
 if [[ ${1:-} == --inside ]]; then
   shift
   program=$1 plan=$2 log=$3 screenshot=$4
-  registry=$HOME/.config/Velmar/registry.reg
   pid=
   trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
   failures=0
@@ -21,21 +20,6 @@ if [[ ${1:-} == --inside ]]; then
     echo "FAILED: $*"
     failures=$((failures + 1))
   }
-  framed() { xprop -id "$(xdotool getactivewindow)" _NET_FRAME_EXTENTS | grep -q '='; }
-  # The active window with the window manager's frame, as the X server has them:
-  # "left top right bottom".
-  active_frame() {
-    local window info left right top bottom x y width height
-    window=$(xdotool getactivewindow)
-    info=$(xwininfo -id "$window")
-    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-    width=$(sed -n 's/.*Width: *//p' <<<"$info")
-    height=$(sed -n 's/.*Height: *//p' <<<"$info")
-    IFS=', ' read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= *//')
-    echo "$((x - left)) $((y - top)) $((x + width + right)) $((y + height + bottom))"
-  }
-  saved_rect() { sed -n "s/^\"$1WindowPlacement\"=\"\([-0-9]*,[-0-9]*,[-0-9]*,[-0-9]*\),.*/\1/p" "$registry"; }
   program_ended() { ! kill -0 "$pid"; }
   # The help viewer shows the title of its page, the main window the program's name and version.
   help_active() { active_window_named '^Velmar Tessaline$' && framed; }
@@ -57,36 +41,36 @@ if [[ ${1:-} == --inside ]]; then
   xdotool key Tab space
   wait_for "main window" main_active
   wait_for "main window framed" framed
-  read -r main_left main_top main_right main_bottom < <(active_frame)
+  IFS=, read -r main_left main_top main_right main_bottom < <(active_frame)
   echo "the main window at $main_left,$main_top,$main_right,$main_bottom"
 
   open_help "first opening"
   # Wholly on the screen and centred on the main window, to within the rounding of odd sizes.
   centred_on_main_window() {
     local left top right bottom
-    read -r left top right bottom < <(active_frame)
+    IFS=, read -r left top right bottom < <(active_frame)
     ((left >= 0 && top >= 0 && right <= 1600 && bottom <= 1200)) &&
       ((left + right - main_left - main_right >= -2 && left + right - main_left - main_right <= 2)) &&
       ((top + bottom - main_top - main_bottom >= -2 && top + bottom - main_top - main_bottom <= 2))
   }
   wait_for "help viewer wholly on the screen, centred on the main window" centred_on_main_window
-  read -r left top right bottom < <(active_frame)
+  IFS=, read -r left top right bottom < <(active_frame)
   echo "the help viewer at $left,$top,$right,$bottom"
 
   xdotool windowmove "$(xdotool getactivewindow)" 300 200
-  moved="300 200 $((300 + right - left)) $((200 + bottom - top))"
+  moved="300,200,$((300 + right - left)),$((200 + bottom - top))"
   wait_for "help viewer moved to $moved" frame_is "$moved"
   xdotool key alt+F4
   wait_for "main window after the help closed" main_active
   saved=$(saved_rect VelmarTessalineHelp)
-  [[ $saved == "${moved// /,}" ]] || fail "the help viewer saved as $saved, its frame was $moved"
+  [[ $saved == "$moved" ]] || fail "the help viewer saved as $saved, its frame was $moved"
 
   open_help "second opening"
   wait_for "help viewer opened again where it was left, at $moved" frame_is "$moved"
   echo "the help viewer opened again where it was left, at $moved"
   # Moved again and left open while the main window ends the program: kept all the same.
   xdotool windowmove "$(xdotool getactivewindow)" 400 300
-  moved_again="400 300 $((400 + right - left)) $((300 + bottom - top))"
+  moved_again="400,300,$((400 + right - left)),$((300 + bottom - top))"
   wait_for "help viewer moved to $moved_again" frame_is "$moved_again"
   # The viewer's own picture: the X server's picture of the whole screen may not hold its content.
   xwd -id "$(xdotool getactivewindow)" -frame -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
@@ -97,7 +81,7 @@ if [[ ${1:-} == --inside ]]; then
   wait "$pid" || fail "the program ended with status $?"
   pid=
   saved=$(saved_rect VelmarTessalineHelp)
-  [[ $saved == "${moved_again// /,}" ]] || fail "the help viewer open at the end saved as $saved, its frame was $moved_again"
+  [[ $saved == "$moved_again" ]] || fail "the help viewer open at the end saved as $saved, its frame was $moved_again"
   exit $((failures > 0))
 fi
 

@@ -59,6 +59,29 @@ view_command() {
   wait_for "View menu closed ($step)" no_menu_open
 }
 
+# Whether the window manager has framed the active window.
+framed() { xprop -id "$(xdotool getactivewindow)" _NET_FRAME_EXTENTS | grep -q '='; }
+
+# The active window with the window manager's frame, as the X server has them:
+# "left,top,right,bottom".
+active_frame() {
+  local window info left right top bottom x y width height
+  window=$(xdotool getactivewindow)
+  info=$(xwininfo -id "$window")
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/.*Width: *//p' <<<"$info")
+  height=$(sed -n 's/.*Height: *//p' <<<"$info")
+  IFS=', ' read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= *//')
+  echo "$((x - left)),$((y - top)),$((x + width + right)),$((y + height + bottom))"
+}
+
+# The rectangle of the placement the program saved under the name in the settings store of the
+# home: "left,top,right,bottom".
+saved_rect() {
+  sed -n "s/^\"$1WindowPlacement\"=\"\([-0-9]*,[-0-9]*,[-0-9]*,[-0-9]*\),.*/\1/p" "$HOME/.config/Velmar/registry.reg"
+}
+
 start_window_manager() {
   openbox >/dev/null 2>&1 &
   wait_for "window manager" xprop -root _NET_SUPPORTING_WM_CHECK
