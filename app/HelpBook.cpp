@@ -102,7 +102,7 @@ class HelpViewer : public wxHtmlHelpController {
     // The window manager may put a window of its own, one that is no dialog, elsewhere; and the
     // size of its frame is known only once the window is on the screen.
     fitOnScreen_ = std::make_unique<framework::OnScreenWatch>(frame, [&frame, place = frame.GetPosition()] {
-      if (frame.GetPosition() != place) frame.Move(place);
+      if (!frame.IsMaximized() && frame.GetPosition() != place) frame.Move(place);
       controls::FitOnWorkArea(frame);
     });
     frame.Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
