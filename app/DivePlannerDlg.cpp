@@ -70,6 +70,7 @@ bool CDivePlannerDlg::Destroy() {
   if (!profileSaved_) {
     profileSaved_ = true;
     if (placement_) placement_->Save();
+    if (helpBook_) helpBook_->SaveViewerPlacement();
     recentFiles_.WriteList();
   }
   return wxFrame::Destroy();

@@ -1,5 +1,6 @@
 #include "app/HelpBook.h"
 
+#include <wx/app.h>
 #include <wx/filesys.h>
 #include <wx/fs_zip.h>
 #include <wx/html/helpctrl.h>
@@ -7,9 +8,12 @@
 #include <wx/splitter.h>
 #include <wx/treectrl.h>
 
+#include "controls/PlacementKeeper.h"
+#include "controls/PlacementStore.h"
 #include "engine/NumberText.h"
 #include "engine/support/DebugLog.h"
 #include "framework/Help.h"
+#include "framework/WindowFrames.h"
 #include "platform/ProgramFileFolders.h"
 #include "platform/UserInterface.h"
 #include "resources/ProgramResources.h"
@@ -43,13 +47,37 @@ void LayOutTree(wxWindow& window) {
   for (wxWindow* child : window.GetChildren()) LayOutTree(*child);
 }
 
-// The viewer's own first size is too small for the pages and its list of pages; the user's later
-// sizes are kept while the viewer stays open. The window is laid out before it is first shown:
-// otherwise the lists of its navigation pages come to the screen at their tiny default sizes,
-// smaller than their scroll bars.
-class SizedHelpController : public wxHtmlHelpController {
+// Beside the main window, or centred on it, wholly on the work area.
+void PlaceBesideMainWindow(wxTopLevelWindow& viewer) {
+  auto* main = dynamic_cast<wxTopLevelWindow*>(wxTheApp->GetTopWindow());
+  if (main == nullptr || main == &viewer) return;
+  const wxRect frame = framework::FrameOnScreen(*main).value_or(main->GetRect());
+  const controls::Box owner{frame.GetLeft(), frame.GetTop(), frame.GetRight() + 1, frame.GetBottom() + 1};
+  const controls::Box place = controls::PlaceBesideOwner(controls::Extent{viewer.GetSize().x, viewer.GetSize().y},
+                                                         owner, controls::WorkAreaOf(*main));
+  viewer.SetSize(place.left, place.top, place.Width(), place.Height());
+}
+
+void AddZipReader() {
+  static bool added = false;
+  if (!added) wxFileSystem::AddHandler(new wxZipFSHandler);
+  added = true;
+}
+
+}  // namespace
+
+// The viewer's own first size is too small for the pages and its list of pages. The window is
+// laid out before it is first shown: otherwise the lists of its navigation pages come to the
+// screen at their tiny default sizes, smaller than their scroll bars. It first opens beside the
+// main window; from then on where the user last had it, as the program's other windows.
+class HelpViewer : public wxHtmlHelpController {
  public:
   using wxHtmlHelpController::wxHtmlHelpController;
+
+  // The viewer's window keeps its placement, while it is open.
+  void SavePlacement() {
+    if (placement_) placement_->Save();
+  }
 
  protected:
   wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
@@ -61,20 +89,42 @@ class SizedHelpController : public wxHtmlHelpController {
       if (wxTreeCtrl* contents = window->GetTreeCtrl()) contents->ExpandAll();
     }
     LayOutTree(*frame);
+    KeepPlacement(*frame);
     return frame;
   }
+
+ private:
+  void KeepPlacement(wxHtmlHelpFrame& frame) {
+    PlaceBesideMainWindow(frame);
+    placement_ = std::make_unique<controls::CPlacementKeeper>(frame);
+    placement_->EnableSaveRestore(kPlacementName, false);
+    controls::FitOnWorkArea(frame);
+    // The window manager may put a window of its own, one that is no dialog, elsewhere; and the
+    // size of its frame is known only once the window is on the screen.
+    fitOnScreen_ = std::make_unique<framework::OnScreenWatch>(frame, [&frame, place = frame.GetPosition()] {
+      if (!frame.IsMaximized() && frame.GetPosition() != place) frame.Move(place);
+      controls::FitOnWorkArea(frame);
+    });
+    frame.Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+      SavePlacement();
+      ForgetFrame();
+      event.Skip();
+    });
+  }
+
+  // Before the window goes.
+  void ForgetFrame() {
+    fitOnScreen_.reset();
+    placement_.reset();
+  }
+
+  static constexpr const char* kPlacementName = "VelmarTessalineHelp";
+  std::unique_ptr<controls::CPlacementKeeper> placement_;
+  std::unique_ptr<framework::OnScreenWatch> fitOnScreen_;
 };
 
-void AddZipReader() {
-  static bool added = false;
-  if (!added) wxFileSystem::AddHandler(new wxZipFSHandler);
-  added = true;
-}
-
-}  // namespace
-
 CHelpBook::CHelpBook(std::filesystem::path book)
-    : book_(std::move(book)), viewer_(std::make_unique<SizedHelpController>(wxHF_DEFAULT_STYLE)) {
+    : book_(std::move(book)), viewer_(std::make_unique<HelpViewer>(wxHF_DEFAULT_STYLE)) {
   // Closing the main window ends the program even while the help is open.
   viewer_->SetShouldPreventAppExit(false);
   viewer_->SetTitleFormat("%s");
@@ -111,6 +161,12 @@ bool CHelpBook::Open() {
   }
   return opened_;
 }
+
+void CHelpBook::SaveViewerPlacement() {
+  if (opened_) viewer_->SavePlacement();
+}
+
+wxHtmlHelpController* CHelpBook::Viewer() const { return opened_ ? viewer_.get() : nullptr; }
 
 bool CHelpBook::ShowContents() { return Open() && viewer_->DisplayContents(); }
 

@@ -10,6 +10,8 @@ class wxHtmlHelpController;
 
 namespace app {
 
+class HelpViewer;
+
 class CHelpBook {
  public:
   static constexpr const char* kFileName = "VelmarTessaline.htb";
@@ -28,14 +30,16 @@ class CHelpBook {
   // False, after telling the user, when the book cannot be opened.
   bool ShowContents();
   bool ShowContext(int context);
+  // Saves where the viewer's window is, while it is open; the main window calls it before it goes.
+  void SaveViewerPlacement();
   // The viewer, once the book was opened.
-  wxHtmlHelpController* Viewer() const { return opened_ ? viewer_.get() : nullptr; }
+  wxHtmlHelpController* Viewer() const;
 
  private:
   bool Open();
 
   std::filesystem::path book_;
-  std::unique_ptr<wxHtmlHelpController> viewer_;
+  std::unique_ptr<HelpViewer> viewer_;
   bool opened_ = false;
 };
 

@@ -53,6 +53,8 @@ bool CLiabilityRichEdit::OnInitDialog() {
   views::StyleShadedButton(*this, framework::kIdOk, IDI_OK, 0);
   views::StyleShadedButton(*this, IDC_LIABILITY_EXIT, IDI_DONE, 0);
   FillText();
+  // The reader starts on the text, whatever the size of the screen made of the buttons.
+  if (wxWindow* text = FindWindow(IDC_LIABILITY_TEXT)) text->SetFocus();
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "framework/TemplateBuilder.h"
 #include "resources/ProgramResources.h"
 #include "resources/resource.h"
+#include "views/DialogKeys.h"
 
 namespace app {
 namespace {
@@ -147,19 +148,8 @@ void CTabDivePlan::BindEvents() {
   BindPointCommands();
   BindGasMessages();
   BindGraphMessages();
-  Bind(wxEVT_CHAR_HOOK, &CTabDivePlan::OnCharHook, this);
-}
-
-void CTabDivePlan::OnCharHook(wxKeyEvent& event) {
-  // Enter commits nothing on the page: it moves on to the next field.
-  const int key = event.GetKeyCode();
-  if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers()) {
-    if (wxWindow* focus = FindFocus(); focus != nullptr && IsDescendant(focus)) {
-      focus->Navigate(wxNavigationKeyEvent::IsForward);
-      return;
-    }
-  }
-  event.Skip();
+  // Enter commits nothing on the page, not even on a button: it moves on to the next control.
+  views::MoveFocusOnEnter(*this);
 }
 
 void CTabDivePlan::BindGasMessages() {

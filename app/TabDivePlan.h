@@ -85,7 +85,6 @@ class CTabDivePlan : public controls::CResizablePage, public CProfileReadout, pu
   void SetUpEntryFields();
   void BindEvents();
   void BindGasMessages();
-  void OnCharHook(wxKeyEvent& event);
   bool IsActive() const { return dive_ != nullptr && !resetting_; }
 
   // TabDivePlanPoints.cpp

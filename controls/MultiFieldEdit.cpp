@@ -26,6 +26,10 @@ FieldKey ToFieldKey(int keyCode) {
 
 bool IsShortcut(const wxKeyEvent& event) { return event.ControlDown() || event.AltDown() || event.MetaDown(); }
 
+bool IsSelectAll(const wxKeyEvent& event) {
+  return event.GetModifiers() == wxMOD_CONTROL && (event.GetKeyCode() == 'A' || event.GetKeyCode() == 'a');
+}
+
 }  // namespace
 
 CMultiFieldEdit::CMultiFieldEdit(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size)
@@ -80,6 +84,11 @@ void CMultiFieldEdit::OnKeyDown(wxKeyEvent& event) {
     Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
     return;
   }
+  if (IsSelectAll(event)) {
+    fields_->SelectAll();
+    UpdateText();
+    return;
+  }
   // Enter and Escape belong to the dialog, shortcuts to the menus and buttons.
   if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_ESCAPE || IsShortcut(event)) {
     event.Skip();
@@ -109,6 +118,7 @@ void CMultiFieldEdit::OnLeftDown(wxMouseEvent& event) {
 }
 
 void CMultiFieldEdit::OnKillFocus(wxFocusEvent& event) {
+  fields_->EndTyping();
   Refresh();
   auto* notification = new wxCommandEvent(EVT_EDIT_KILL_FOCUS, GetId());
   notification->SetEventObject(this);

@@ -1,8 +1,9 @@
 #pragma once
 // Edits whose text is a fixed pattern of fields. The selected field is always selected in
-// full; Space and the arrow keys move between fields, a click selects the field under it, Tab
-// moves on to the next control. When the edit loses the focus its parent gets
-// EVT_EDIT_KILL_FOCUS with the edit's id (queued, so that it arrives after the focus change).
+// full; Space and the arrow keys move between fields, a click selects the field under it,
+// Ctrl+A selects the first field to type the whole text anew, Tab moves on to the next control.
+// When the edit loses the focus its parent gets EVT_EDIT_KILL_FOCUS with the edit's id (queued,
+// so that it arrives after the focus change).
 #include <memory>
 #include <string>
 #include <vector>

@@ -18,6 +18,7 @@ int GripSize(wxWindow* window) {
 CSizeGrip::CSizeGrip(wxWindow* parent, bool visible)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(GripSize(parent), GripSize(parent)), wxBORDER_NONE) {
   SetCursor(wxCursor(wxCURSOR_SIZENWSE));
+  DisableFocusFromKeyboard();  // the grip has no keys
   Bind(wxEVT_PAINT, &CSizeGrip::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &CSizeGrip::OnLeftDown, this);
   Bind(wxEVT_MOTION, &CSizeGrip::OnMotion, this);

@@ -24,6 +24,8 @@ CGraph::CGraph(int kind) : GraphModel(kind) {}
 bool CGraph::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);  // every pixel is painted by the graph
   if (!wxWindow::Create(parent, id, position, size, wxFULL_REPAINT_ON_RESIZE)) return false;
+  // A click gives the graph the keyboard; Tab and Enter pass it by, as it has no keys.
+  DisableFocusFromKeyboard();
   Bind(wxEVT_PAINT, &CGraph::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &CGraph::OnLeftDown, this);
   Bind(wxEVT_MOTION, &CGraph::OnMotion, this);

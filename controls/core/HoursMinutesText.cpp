@@ -41,16 +41,44 @@ void HoursMinutesText::OnKey(FieldKey key) {
 }
 
 void HoursMinutesText::OnChar(char character) {
+  if (character == ':') {
+    OnSeparator();
+    return;
+  }
+  if (typedDigits_.empty()) minutesBeforeTyping_ = minutes_.Value();
   if (IsVisited(CurrentField())) {
     CurrentValue().Reset();
     SetVisited(CurrentField(), false);
     CurrentDigitCount() = 0;
   }
-  if (CurrentValue().OnChar(character) && ++CurrentDigitCount() == 2) {
-    CurrentDigitCount() = 0;
-    SetCurrentField(1 - CurrentField());
+  if (CurrentValue().OnChar(character)) {
+    typedDigits_ += character;
+    if (++CurrentDigitCount() == 2) {
+      CurrentDigitCount() = 0;
+      SetCurrentField(1 - CurrentField());
+    }
   }
   WriteText();
+}
+
+void HoursMinutesText::OnSeparator() {
+  // Digits typed into the minutes, or into the hours and on into the minutes, were the hours.
+  if (!separatorTyped_ && !typedDigits_.empty() && typedDigits_.size() <= 2) {
+    hours_.Reset();
+    for (char digit : typedDigits_) hours_.OnChar(digit);
+    minutes_.SetValue(minutesBeforeTyping_);
+  }
+  typedDigits_.clear();
+  separatorTyped_ = true;
+  hourDigits_ = 0;
+  minuteDigits_ = 0;
+  SetCurrentField(1);  // entered anew: the next digit starts the minutes
+  WriteText();
+}
+
+void HoursMinutesText::EndTyping() {
+  typedDigits_.clear();
+  separatorTyped_ = false;
 }
 
 void HoursMinutesText::WriteText() { SetTexts({TwoDigits(hours_.Value()), TwoDigits(minutes_.Value())}); }

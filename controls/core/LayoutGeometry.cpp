@@ -155,4 +155,20 @@ Extent SmallestWindowSize(Extent laidOut, const Box& workArea) {
                 std::min(laidOut.height, std::max(0, workArea.Height()))};
 }
 
+Box PlaceBesideOwner(Extent size, const Box& owner, const Box& workArea) {
+  const Extent fitted = SmallestWindowSize(size, workArea);
+  int left = owner.left + (owner.Width() - fitted.width) / 2;
+  int top = owner.top + (owner.Height() - fitted.height) / 2;
+  if (owner.right + fitted.width <= workArea.right) {
+    left = owner.right;
+    top = owner.top;
+  } else if (owner.left - fitted.width >= workArea.left) {
+    left = owner.left - fitted.width;
+    top = owner.top;
+  }
+  left = std::clamp(left, workArea.left, workArea.right - fitted.width);
+  top = std::clamp(top, workArea.top, workArea.bottom - fitted.height);
+  return Box{left, top, left + fitted.width, top + fitted.height};
+}
+
 }  // namespace controls

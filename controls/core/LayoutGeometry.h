@@ -83,5 +83,9 @@ std::optional<Box> FitOnDisplays(const Box& rect, const std::vector<Box>& workAr
 // The smallest size of a resizable window: the size it was laid out for, but never more than the
 // work area holds, so that the whole window, its buttons with it, can be on the screen.
 Extent SmallestWindowSize(Extent laidOut, const Box& workArea);
+// Where a window of this size (no larger than the work area) opens by the owner window: beside
+// it, on its right or else on its left, top edges level, where it fits there; otherwise centred
+// on it. Either way wholly on the work area.
+Box PlaceBesideOwner(Extent size, const Box& owner, const Box& workArea);
 
 }  // namespace controls

@@ -69,6 +69,7 @@ void MultiFieldText::SetVisited(int field, bool visited) {
 
 void MultiFieldText::OnKey(FieldKey key) {
   if (fieldCount_ == 0) return;
+  if (key != FieldKey::kOther) EndTyping();
   if (key == FieldKey::kSpace || key == FieldKey::kRight) SetCurrentField((currentField_ + 1) % fieldCount_);
   else if (key == FieldKey::kLeft) SetCurrentField((currentField_ + fieldCount_ - 1) % fieldCount_);
 }
@@ -86,6 +87,12 @@ void MultiFieldText::OnClick(int characterIndex) {
     }
   }
   SetCurrentField(field);
+  EndTyping();
+}
+
+void MultiFieldText::SelectAll() {
+  SetCurrentField(0);
+  EndTyping();
 }
 
 }  // namespace controls

@@ -47,6 +47,10 @@ class MultiFieldText {
   // left of the first field's end the first field, from the last field's start on the last
   // field, inside a field that field; on a separator the current field stays.
   void OnClick(int characterIndex);
+  // Select-all: the whole text is typed anew, from the first field on.
+  void SelectAll();
+  // What was typed so far ends: the user chose a field, or the edit lost the keyboard.
+  virtual void EndTyping() {}
 
  private:
   std::vector<FieldRange> ranges_;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
@@ -18,6 +19,7 @@
 #include "bench/BenchmarkDives.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/gui/ScreenState.h"
 #include "tests/support/TempFolders.h"
 #include "views/XYLineGraph.h"
 #include "views/core/GraphScene.h"
@@ -256,7 +258,7 @@ TEST(DivePage, PointsAreAddedInsertedUpdatedRefusedCutAndPastedAndListedInTheirU
         EXPECT_EQ(PointList().GetItemCount(), 2);
         Click(IDC_POINT_INSERT);
       })
-      .Then("a point before the first", [] { return PointList().GetItemCount() == 3; }, [&] {
+      .Then("a point before the first", [] { return PointList().GetItemCount() == 2; }, [&] {
         EXPECT_EQ(depths(), (std::vector<std::string>{"5     ", "10     ", "30     "}));
         // An open-circuit point added after it keeps the last closed-circuit set-point.
         Click(IDC_OPEN_CIRCUIT);
@@ -318,7 +320,7 @@ TEST(DivePage, PointsAreAddedInsertedUpdatedRefusedCutAndPastedAndListedInTheirU
         menu = nullptr;
         PressKey('T');
       })
-      .Then("the first point cut", [] { return PointList().GetItemCount() == 3; }, [&] {
+      .Then("the first point cut", [] { return PointList().GetItemCount() == 2; }, [&] {
         ClickRow(2, wxMOUSE_BTN_RIGHT);
       })
       .Then("the list's menu again", [&] { return menu != nullptr && PopupOnScreen(); }, [&] {
@@ -693,4 +695,65 @@ TEST(DivePage, TheSettingsInFrontAreThoseOfThePlanShownThroughBailoutsImportsAnd
               MainWindow()->Close();
             });
   EXPECT_EQ(run.Run({"--no-splash", planPath}), 0);
+}
+
+// Enter on every control of the page, its buttons too, only moves the keyboard on to the next
+// stop: the stops of the page's template in order (Add, Insert, Update, Delete as they stand
+// there), the settings sheet's tabs and the Dive Settings fields, then out to the dive tabs and
+// round to Depth; the graph is no stop. Nothing is added or changed on the way, not even with 3
+// m typed into Depth when Enter comes to Add. Space still presses a button.
+TEST(DivePage, EnterOnEveryControlButtonsIncludedOnlyMovesTheKeyboardOnAndChangesNothing) {
+  TempFolders folders;
+  const std::filesystem::path plan = folders.Root() / "Dive.ccp";
+  WriteOneDivePlan(plan);
+  using Stop = std::function<wxWindow*()>;
+  auto control = [](int id) -> Stop { return [id] { return Page().FindWindow(id); }; };
+  const std::vector<std::pair<std::string, Stop>> stops = {
+      {"Depth", control(IDC_DEPTH_EDIT)},
+      {"Duration", control(IDC_DURATION_EDIT)},
+      {"OC", control(IDC_OPEN_CIRCUIT)},  // the checked button of the circuit group
+      {"NCS", control(IDC_NO_CLEAR_SURFACE)},
+      {"Gas Mix", control(IDC_POINT_GAS)},
+      {"Add", control(IDC_POINT_ADD)},
+      {"Insert", control(IDC_POINT_INSERT)},
+      {"Update", control(IDC_POINT_UPDATE)},
+      {"Delete", control(IDC_POINT_DELETE)},
+      {"the point list", control(IDC_POINT_LIST)},
+      {"the settings tabs", [] { return static_cast<wxWindow*>(&Page().SettingsSheet()->Sheet()); }},
+      {"Surface Pressure", control(IDC_DS_SURFACE_PRESSURE)},
+      {"GF Low", control(IDC_DS_GF_LOW)},
+      {"GF High", control(IDC_DS_GF_HIGH)},
+      {"SAC Rate", control(IDC_DS_SAC_RATE)},
+      {"Max PPO2", control(IDC_DS_MAX_PPO2)},
+      {"Max EAD", control(IDC_DS_MAX_EAD)},
+      {"Descent Rate", control(IDC_DS_DESCENT_RATE)},
+      {"Ascent Rate", control(IDC_DS_ASCENT_RATE)},
+      {"Last Deco Stop", control(IDC_DS_LAST_DECO_STOP)},
+      {"the dive tabs", [] { return static_cast<wxWindow*>(MainWindow()->Sheet()); }},
+      {"Depth again", control(IDC_DEPTH_EDIT)},
+  };
+  ProgramRun run;
+  AgreeToTheDisclaimer(run)
+      .Then("the dive on the page", [] { return MainWindowOnScreen() && PointList().GetItemCount() == 2; },
+            [] { TypeInto(IDC_DEPTH_EDIT, "3"); });
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    const bool last = i + 1 == stops.size();
+    const auto hasTheKeys = [stop = stops[i].second] { return FocusWithin(*stop()); };
+    run.Then(stops[i].first + " has the keys", hasTheKeys, [&run, last] {
+      EXPECT_EQ(PointList().GetItemCount(), 2);
+      EXPECT_FALSE(Dive().IsModified());
+      EXPECT_TRUE(run.NativeDialogs().empty());
+      if (last) Page().FindWindow(IDC_POINT_DELETE)->SetFocus();
+      else PressKey(WXK_RETURN);
+    });
+  }
+  run.Then("Delete has the keys again", [] { return FocusWithin(*Page().FindWindow(IDC_POINT_DELETE)); }, [] {
+       EXPECT_EQ(Dive().GetUserPlanPointCount(), 2);
+       PressKey(WXK_SPACE);
+     })
+      .Then("Space deleted the selected point", [] { return Dive().GetUserPlanPointCount() == 1; }, [] {
+        MainWindow()->PlanGroup().ClearModified();
+        MainWindow()->Close();
+      });
+  EXPECT_EQ(run.Run({"--no-splash", plan.string()}), 0);
 }

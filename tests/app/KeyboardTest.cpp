@@ -4,6 +4,7 @@
 // that the program shows by itself leaves the keyboard where the user has it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "app/Preferences.h"
 #include "app/DiveSettingsSheet.h"
 #include "app/TabDivePlan.h"
+#include "controls/MultiFieldEdit.h"
+#include "engine/PlanGroup.h"
 #include "framework/DataExchange.h"
 #include "framework/MenuBuilder.h"
 #include "framework/TemplateWindows.h"
@@ -224,4 +227,80 @@ TEST(KeyboardFocus, StaysWithThePlanPointControlsWhenTheFirstClosedCircuitPointB
         MainWindow()->Close();
       });
   EXPECT_EQ(run.Run({"--no-splash"}), 0);
+}
+
+namespace {
+
+// A whole time typed into an hours:minutes field after a click on either half and Ctrl+A, then
+// Tab: the field holds that time, whichever half was clicked.
+ProgramRun& TypeWholeTimes(ProgramRun& run, const std::string& where,
+                           const std::function<controls::CSTimeHM*()>& field) {
+  struct Typed {
+    const char* text;
+    int seconds;
+  };
+  constexpr Typed kTimes[] = {{"1:30", 5400}, {"01:30", 5400}, {"0:45", 2700}};
+  constexpr int kHours = 0, kMinutes = 1;
+  for (int half : {kHours, kMinutes}) {
+    for (const Typed& typed : kTimes) {
+      const std::string what =
+          where + ": " + typed.text + " after a click on the " + (half == kHours ? "hours" : "minutes");
+      run.Then(what + ", the field ready", [field] { return field() != nullptr && !FocusWithin(*field()); },
+               [field, half] {
+                 wxUIActionSimulator mouse;
+                 mouse.MouseMove(OverCharacter(*field(), half == kHours ? 1 : 4));
+                 mouse.MouseClick();
+               })
+          .Then(what + ", the half clicked",
+                [field, half] { return FocusWithin(*field()) && field()->GetCurrentField() == half; },
+                [text = typed.text] { TypeAndPress(text, WXK_TAB); })
+          .Then(what + ", the field left", [field] { return !FocusWithin(*field()); },
+                [field, typed, what] { EXPECT_EQ(field()->GetSeconds(), typed.seconds) << what; });
+    }
+  }
+  return run;
+}
+
+}  // namespace
+
+TEST(KeyboardTyping, AWholeSurfaceIntervalTypedAfterAClickOnEitherHalfIsThatTimeOnTheDivePageAndInThePreferences) {
+  TempFolders folders;
+  const std::filesystem::path plan = folders.Root() / "Two dives.ccp";
+  {
+    CPlanGroup group;
+    group.CreateDefaultPlan();
+    ASSERT_TRUE(group.AddDivePlan());
+    ASSERT_TRUE(group.GetDivePlan(1)->SetSurfaceInterval(23 * 3600 + 17 * 60));
+    ASSERT_TRUE(group.SavePlanGroup(plan.string()));
+  }
+  auto secondDive = [] {
+    return dynamic_cast<controls::CSTimeHM*>(MainWindow()->DivePage(1)->FindWindow(IDC_DS_SURFACE_INTERVAL));
+  };
+  app::CPreferences* dialog = nullptr;
+  auto preferences = [&dialog] {
+    return dialog != nullptr ? dynamic_cast<controls::CSTimeHM*>(dialog->FindWindow(IDC_PD_SURFACE_INTERVAL)) : nullptr;
+  };
+  ProgramRun run;
+  AgreeToTheDisclaimer(run).Then("the main window on the screen", MainWindowOnScreen, [] {
+    wxPoint tab;
+    ASSERT_TRUE(FindTabPoint(*MainWindow()->Sheet(), 1, tab));
+    ClickOn(MainWindow()->Sheet(), tab);
+  });
+  run.Then("the second dive's surface interval drawn", Drawn([secondDive]() -> wxWindow* { return secondDive(); }),
+           [] {});
+  TypeWholeTimes(run, "dive 2", secondDive)
+      .Then("the last time typed is the dive's",
+            [] { return MainWindow()->PlanGroup().GetDivePlan(1)->GetSurfaceInterval() == 2700; },
+            [] { RunCommandLater(ID_TOOLS_PREFERENCES); })
+      .Then("the Preferences drawn", Drawn([&] { return dialog = FindShown<app::CPreferences>(); }),
+            [&] { dialog->Sheet()->SetActivePage(2); })
+      .Then("the Dive page drawn", Drawn([&] { return dialog->Sheet()->GetPage(2); }), [] {});
+  TypeWholeTimes(run, "Preferences", preferences)
+      .Then("the Preferences still open", [&] { return dialog->IsShown(); },
+            [&] { ClickOn(dialog->FindWindow(framework::kIdCancel)); })
+      .Then("the Preferences closed", DialogEnded<app::CPreferences>, [] {
+        MainWindow()->PlanGroup().ClearModified();
+        MainWindow()->Close();
+      });
+  EXPECT_EQ(run.Run({"--no-splash", plan.string()}), 0);
 }

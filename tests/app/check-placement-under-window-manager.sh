@@ -13,28 +13,11 @@ source "$(dirname "$(realpath "$0")")/desktop-session.sh"
 if [[ ${1:-} == --inside ]]; then
   shift
   program=$1 plan=$2 log=$3 screenshot=$4
-  registry=$HOME/.config/Velmar/registry.reg
   failures=0
   fail() {
     echo "FAILED: $*"
     failures=$((failures + 1))
   }
-  framed() { xprop -id "$(xdotool getactivewindow)" _NET_FRAME_EXTENTS | grep -q '='; }
-  # The active window with the window manager's frame, as the X server has them:
-  # "left,top,right,bottom".
-  active_frame() {
-    local window info left right top bottom x y width height
-    window=$(xdotool getactivewindow)
-    info=$(xwininfo -id "$window")
-    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-    width=$(sed -n 's/.*Width: *//p' <<<"$info")
-    height=$(sed -n 's/.*Height: *//p' <<<"$info")
-    IFS=', ' read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= *//')
-    echo "$((x - left)),$((y - top)),$((x + width + right)),$((y + height + bottom))"
-  }
-  # The rectangle of the placement saved under the name.
-  saved_rect() { sed -n "s/^\"$1WindowPlacement\"=\"\([-0-9]*,[-0-9]*,[-0-9]*,[-0-9]*\),.*/\1/p" "$registry"; }
   # Starts the program and waits for its disclaimer, framed; the frame is in $disclaimer.
   start() {
     "$program" "$plan" >>"$log" 2>&1 &

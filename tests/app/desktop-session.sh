@@ -59,19 +59,43 @@ view_command() {
   wait_for "View menu closed ($step)" no_menu_open
 }
 
+# Whether the window manager has framed the active window.
+framed() { xprop -id "$(xdotool getactivewindow)" _NET_FRAME_EXTENTS | grep -q '='; }
+
+# The active window with the window manager's frame, as the X server has them:
+# "left,top,right,bottom".
+active_frame() {
+  local window info left right top bottom x y width height
+  window=$(xdotool getactivewindow)
+  info=$(xwininfo -id "$window")
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/.*Width: *//p' <<<"$info")
+  height=$(sed -n 's/.*Height: *//p' <<<"$info")
+  IFS=', ' read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= *//')
+  echo "$((x - left)),$((y - top)),$((x + width + right)),$((y + height + bottom))"
+}
+
+# The rectangle of the placement the program saved under the name in the settings store of the
+# home: "left,top,right,bottom".
+saved_rect() {
+  sed -n "s/^\"$1WindowPlacement\"=\"\([-0-9]*,[-0-9]*,[-0-9]*,[-0-9]*\),.*/\1/p" "$HOME/.config/Velmar/registry.reg"
+}
+
 start_window_manager() {
   openbox >/dev/null 2>&1 &
   wait_for "window manager" xprop -root _NET_SUPPORTING_WM_CHECK
 }
 
-# Runs SCRIPT --inside ARGUMENTS... in a virtual X server, with the home and the XDG folders (the
-# window manager's and the tools' own) in the folder SCRATCH.
+# Runs SCRIPT --inside ARGUMENTS... in a virtual X server (a screen of DESKTOP_SCREEN, 1600x1200
+# unless set), with the home and the XDG folders (the window manager's and the tools' own) in the
+# folder SCRATCH.
 in_virtual_desktop() {
   local scratch=$1 script=$2
   shift 2
   export HOME=$scratch XDG_CONFIG_HOME=$scratch/.config XDG_DATA_HOME=$scratch/.local/share \
     XDG_CACHE_HOME=$scratch/.cache
-  timeout 300 xvfb-run -a -s "-screen 0 1600x1200x24" env NO_AT_BRIDGE=1 GDK_BACKEND=x11 \
+  timeout 300 xvfb-run -a -s "-screen 0 ${DESKTOP_SCREEN:-1600x1200}x24" env NO_AT_BRIDGE=1 GDK_BACKEND=x11 \
     WEBKIT_DISABLE_COMPOSITING_MODE=1 WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS=1 \
     "$script" --inside "$@"
 }

@@ -173,3 +173,51 @@ TEST(HoursMinutesText, SecondsAreSetWithinSeventyOneHoursFiftyNineAndKeysStepThe
   EXPECT_EQ(time.Text(), "00:00");
   EXPECT_EQ(time.GetSeconds(), 0);
 }
+
+TEST(HoursMinutesText, AWholeTimeTypedWithItsSeparatorIsThatTimeWhicheverFieldWasClicked) {
+  struct Case {
+    int clickAt;  // a character of the hours (1) or of the minutes (4)
+    bool selectAll;
+    const char* typed;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1, true, "1:30", "01:30"},  {4, true, "1:30", "01:30"},  {1, true, "01:30", "01:30"},
+      {4, true, "01:30", "01:30"}, {1, true, "0:45", "00:45"},  {4, true, "0:45", "00:45"},
+      // The separator typed without select-all: the digits before it are the hours.
+      {1, false, "1:30", "01:30"}, {4, false, "1:30", "01:30"}, {4, false, "01:30", "01:30"},
+      {4, false, "0:45", "00:45"}, {4, false, "12:5", "12:05"},
+  };
+  for (const Case& c : cases) {
+    controls::HoursMinutesText time;
+    time.SetSeconds(23 * 3600 + 17 * 60);
+    time.OnClick(c.clickAt);
+    if (c.selectAll) time.SelectAll();
+    Type(time, c.typed);
+    EXPECT_EQ(time.Text(), c.expected) << c.typed << " after a click at " << c.clickAt
+                                       << (c.selectAll ? " and select-all" : "");
+  }
+
+  // Hours alone and the separator keep the minutes; a second separator only goes to the minutes.
+  controls::HoursMinutesText time;
+  time.SetSeconds(23 * 3600 + 17 * 60);
+  time.SelectAll();
+  Type(time, "5:");
+  EXPECT_EQ(time.Text(), "05:17");
+  Type(time, "40:");
+  EXPECT_EQ(time.Text(), "05:40");
+  EXPECT_EQ(time.CurrentField(), 1);
+
+  // Digits alone go into the clicked field as before: 1, 3, 4, 5 into the minutes give 45:13.
+  time.OnClick(4);
+  Type(time, "1345");
+  EXPECT_EQ(time.Text(), "45:13");
+  // A field chosen anew ends what was typed: the digits before it are not taken as the hours.
+  time.OnClick(4);
+  Type(time, "2");
+  time.OnKey(FieldKey::kLeft);
+  time.OnKey(FieldKey::kRight);
+  Type(time, ":");
+  EXPECT_EQ(time.Text(), "45:02");
+  EXPECT_EQ(time.CurrentField(), 1);
+}

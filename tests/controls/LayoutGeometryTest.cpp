@@ -114,6 +114,25 @@ TEST(WorkArea, AWindowCentredOnASmallerScreenIsShrunkOntoIt) {
 // The viewer's buttons in a client 640 px wide, 14 px from either side: Save, Edit Notes, Print
 // Preview and Print, 120 px wide 10 px apart, follow the left edge; Exit follows the right edge
 // and lands on Print (506 < 524).
+TEST(WorkArea, AWindowOpensBesideItsOwnerWhereItFitsElseCentredOnItAndAlwaysOnTheWorkArea) {
+  using controls::Extent;
+  using controls::PlaceBesideOwner;
+  const Box area{0, 30, 1600, 1200};  // a 30 pixel panel along the top
+  // Room on the right: level with the owner's top, touching its right edge.
+  EXPECT_EQ(PlaceBesideOwner(Extent{600, 300}, Box{0, 100, 500, 500}, area), (Box{500, 100, 1100, 400}));
+  // No room on the right (1500 + 600 > 1600), room on the left (1000 - 600 >= 0).
+  EXPECT_EQ(PlaceBesideOwner(Extent{600, 300}, Box{1000, 100, 1500, 500}, area), (Box{400, 100, 1000, 400}));
+  // Beside the owner near the bottom: lifted so that its bottom is the work area's.
+  EXPECT_EQ(PlaceBesideOwner(Extent{600, 300}, Box{0, 1000, 500, 1190}, area), (Box{500, 900, 1100, 1200}));
+  // The main window laid out at 1270 x 880 leaves no room on either side for 1020 x 680: centred,
+  // (1270 - 1020) / 2 = 125 and (880 - 680) / 2 = 100 in from its corner.
+  EXPECT_EQ(PlaceBesideOwner(Extent{1020, 680}, Box{100, 50, 1370, 930}, area), (Box{225, 150, 1245, 830}));
+  // Centred on an owner hanging off the screen's top left: moved onto the work area.
+  EXPECT_EQ(PlaceBesideOwner(Extent{1020, 680}, Box{-300, -200, 970, 680}, area), (Box{0, 30, 1020, 710}));
+  // Larger than a 640 x 480 screen: the whole work area.
+  EXPECT_EQ(PlaceBesideOwner(Extent{1020, 680}, Box{0, 0, 640, 480}, Box{0, 0, 640, 480}), (Box{0, 0, 640, 480}));
+}
+
 TEST(ButtonRows, ButtonsThatTheirAnchorsMadeOverlapAreNarrowedAlikeToFitSideBySide) {
   const int y = 440, bottom = 476;
   std::vector<Box> places{{14, y, 134, bottom},  {144, y, 264, bottom}, {274, y, 394, bottom},

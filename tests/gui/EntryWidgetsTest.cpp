@@ -103,18 +103,6 @@ long long MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
 }
 
-// A point on the screen over the field's character at index.
-wxPoint OverCharacter(controls::CSTimeHM& field, int index) {
-  const wxSize size = field.GetClientSize();
-  for (int x = 0; x < size.x; ++x) {
-    if (field.CharacterIndexAt(x) == index && field.CharacterIndexAt(x + 2) == index) {
-      return field.ClientToScreen(wxPoint(x + 1, size.y / 2));
-    }
-  }
-  ADD_FAILURE() << "no character " << index;
-  return field.GetScreenPosition();
-}
-
 // The caller waits for what the click does.
 void ClickAt(const wxPoint& point) {
   wxUIActionSimulator mouse;

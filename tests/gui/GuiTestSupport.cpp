@@ -1,5 +1,7 @@
 #include "tests/gui/GuiTestSupport.h"
 
+#include "controls/ColorFieldEdit.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -142,4 +144,15 @@ int Brightness(const wxImage& image, const wxRect& area) {
     }
   }
   return count > 0 ? static_cast<int>(sum / (3 * count)) : 0;
+}
+
+wxPoint OverCharacter(controls::CColorFieldEdit& field, int index) {
+  const wxSize size = field.GetClientSize();
+  for (int x = 0; x < size.x; ++x) {
+    if (field.CharacterIndexAt(x) == index && field.CharacterIndexAt(x + 2) == index) {
+      return field.ClientToScreen(wxPoint(x + 1, size.y / 2));
+    }
+  }
+  ADD_FAILURE() << "no character " << index;
+  return field.GetScreenPosition();
 }

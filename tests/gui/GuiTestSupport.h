@@ -21,6 +21,10 @@
 
 #include "tests/gui/ScreenState.h"
 
+namespace controls {
+class CColorFieldEdit;
+}
+
 // From now on a failed toolkit check fails the test instead of waiting in a dialog.
 void FailTestsOnToolkitAsserts();
 // How long a wait for the toolkit may take before the test fails; a wait returns as soon as its
@@ -45,6 +49,8 @@ bool ShowOnScreen(wxWindow& window);
 // Types into a field as the user does (over its whole text) and leaves it with Tab; returns once
 // the focus has left the field and what leaving it queued has run.
 void TypeInto(wxWindow* field, const char* text);
+// A point on the screen over the field's character at index.
+wxPoint OverCharacter(controls::CColorFieldEdit& field, int index);
 // Clicks the close box in the window's title bar, as the user does.
 void PressCloseBox(wxTopLevelWindow& window);
 // Clicks the upper arrow of an up-down control as the user does.

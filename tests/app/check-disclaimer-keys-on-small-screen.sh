@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The disclaimer on a 640 x 480 screen with a window manager, driven through the X server by keys
+# alone: the keyboard starts on the disclaimer's text, as on a larger screen, so Tab and Space
+# press "I Agree"; Tab then goes round the text and the two buttons only, never to the size grip.
+# Each start has a home of its own; the second opens the disclaimer where the first left it.
+# Usage: check-disclaimer-keys-on-small-screen.sh PROGRAM PLAN_FILE SCREENSHOT
+# SCREENSHOT is written at the end, or where a step timed out.
+set -euo pipefail
+
+source "$(dirname "$(realpath "$0")")/desktop-session.sh"
+
+if [[ ${1:-} == --inside ]]; then
+  shift
+  program=$1 plan=$2 log=$3 screenshot=$4
+  pid=
+  trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
+  program_ended() { ! kill -0 "$pid"; }
+
+  # Starts the program, presses the keys on its disclaimer and waits for the main window, which
+  # Alt+F4 then closes.
+  agree_by_keys() {
+    local start=$1
+    shift
+    "$program" "$plan" >>"$log" 2>&1 &
+    pid=$!
+    wait_for "disclaimer ($start)" active_window_named '^Velmar Tessaline$'
+    xdotool key --delay 150 "$@"
+    wait_for "main window after $* on the disclaimer ($start)" active_window_named 'Velmar Tessaline v'
+    echo "$start: $* on the disclaimer agreed"
+    save_screenshot "$screenshot"
+    xdotool key alt+F4
+    wait_for "the end ($start)" program_ended
+    wait "$pid"
+    pid=
+  }
+
+  start_window_manager
+  agree_by_keys "first start" Tab space
+  # Text, I Agree, Exit, and round to the text: the fourth Tab is on I Agree again.
+  agree_by_keys "second start" Tab Tab Tab Tab space
+  exit 0
+fi
+
+DESKTOP_SCREEN=640x480 run_on_desktop "$0" "$@"
