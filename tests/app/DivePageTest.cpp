@@ -258,7 +258,7 @@ TEST(DivePage, PointsAreAddedInsertedUpdatedRefusedCutAndPastedAndListedInTheirU
         EXPECT_EQ(PointList().GetItemCount(), 2);
         Click(IDC_POINT_INSERT);
       })
-      .Then("a point before the first", [] { return PointList().GetItemCount() == 2; }, [&] {
+      .Then("a point before the first", [] { return PointList().GetItemCount() == 3; }, [&] {
         EXPECT_EQ(depths(), (std::vector<std::string>{"5     ", "10     ", "30     "}));
         // An open-circuit point added after it keeps the last closed-circuit set-point.
         Click(IDC_OPEN_CIRCUIT);
