@@ -71,10 +71,12 @@ void MendRecordChecks(testlog::Bytes& stream) {
   constexpr std::size_t kHeader = CStandardRecord::kDataAt;
   constexpr std::size_t kCheck = CStandardRecord::kChecksumSize;
   for (std::size_t at = 0; stream.size() - at >= kHeader;) {
-    const std::uint64_t length = static_cast<std::uint32_t>(ReadUInt32BE(stream.data() + at + CStandardRecord::kLengthAt));
+    const std::uint64_t length =
+        static_cast<std::uint32_t>(ReadUInt32BE(stream.data() + at + CStandardRecord::kLengthAt));
     if (length + kCheck > stream.size() - at - kHeader) return;
-    const auto checkAt = stream.begin() + static_cast<std::ptrdiff_t>(at + kHeader + length);
-    const testlog::Bytes check = testlog::BigEndian32(testlog::Crc32(testlog::Bytes(stream.begin() + static_cast<std::ptrdiff_t>(at), checkAt)));
+    const auto recordAt = stream.begin() + static_cast<std::ptrdiff_t>(at);
+    const auto checkAt = recordAt + static_cast<std::ptrdiff_t>(kHeader + length);
+    const testlog::Bytes check = testlog::BigEndian32(testlog::Crc32(testlog::Bytes(recordAt, checkAt)));
     std::copy(check.begin(), check.end(), checkAt);
     at += kHeader + length + kCheck;
   }
