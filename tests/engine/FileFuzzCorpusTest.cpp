@@ -19,8 +19,8 @@ using FileFuzzCorpusTest = PlanGroupTest;
 }  // namespace
 
 TEST_F(FileFuzzCorpusTest, EveryInputRunsThroughEveryTarget) {
-  for (const std::string target :
-       {"plan_file", "dive_file", "gas_mix_lists", "settings_store", "table_settings", "gas_mix_list_file"}) {
+  for (const std::string target : {"plan_file", "dive_file", "gas_mix_lists", "settings_store", "table_settings",
+                                   "gas_mix_list_file", "plan_calculation", "dive_calculation"}) {
     const auto files = CorpusFiles(target);
     EXPECT_GE(files.size(), 2u) << target;
     for (const auto& file : files) {
@@ -33,6 +33,8 @@ TEST_F(FileFuzzCorpusTest, EveryInputRunsThroughEveryTarget) {
       filefuzz::RunSettingsStore(data, text.size());
       filefuzz::RunTableSettingsFile(data, text.size());
       filefuzz::RunGasMixListFile(data, text.size());
+      filefuzz::RunPlanCalculation(data, text.size());
+      filefuzz::RunDiveCalculation(data, text.size());
     }
   }
 }
@@ -58,6 +60,22 @@ TEST_F(FileFuzzCorpusTest, PlanAndDiveSeedsLoad) {
   // The last plan seed's two dives and one for every dive seed.
   EXPECT_EQ(plan.GetDiveCount(), 2 + static_cast<int>(diveFiles.size()));
   EXPECT_TRUE(userInterface.questions.empty());
+}
+
+TEST_F(FileFuzzCorpusTest, EveryDiveOfTheCalculationSeedsCalculates) {
+  for (const auto& file : CorpusFiles("plan_calculation")) {
+    ASSERT_TRUE(plan.LoadPlanGroup(file.string())) << file.filename();
+    ASSERT_GE(plan.GetDiveCount(), 2) << file.filename();
+    EXPECT_TRUE(plan.CalculateDivePlans(true, 0, true)) << file.filename();
+    for (int i = 0; i < plan.GetDiveCount(); ++i) EXPECT_TRUE(plan.IsDiveCalculated(i)) << file.filename() << " " << i;
+  }
+  for (const auto& file : CorpusFiles("dive_calculation")) {
+    plan.CreateDefaultPlan();
+    ASSERT_TRUE(plan.ImportDive(file.string())) << file.filename();
+    plan.DeleteDivePlan(0);
+    EXPECT_TRUE(plan.RecalculateDive(0)) << file.filename();
+    EXPECT_GT(Dive(0).GetStepCount(), 60) << file.filename();
+  }
 }
 
 TEST_F(FileFuzzCorpusTest, SettingsSeedsAreUndamagedStores) {

@@ -5,13 +5,12 @@
 
 #include "app/core/CustomCompartmentValues.h"
 #include "engine/Zhl16Coefficients.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace valuesfuzz {
 namespace {
 
-void Require(bool promise) {
-  if (!promise) __builtin_trap();
-}
+using fuzzsupport::Require;
 
 bool Same(const CZhl16Coefficients& a, const CZhl16Coefficients& b) {
   for (int c = 0; c < CZhl16Coefficients::kCompartments; ++c) {

@@ -14,11 +14,13 @@
 #include "engine/GasMixLists.h"
 #include "engine/PlanGroup.h"
 #include "engine/SettingRanges.h"
+#include "engine/Zhl16Coefficients.h"
 #include "engine/NumberText.h"
 #include "engine/support/SParser.h"
 #include "platform/Registry.h"
 #include "platform/RegistryDocument.h"
 #include "platform/WholeFiles.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "views/core/TableGenerationFile.h"
 
 namespace filefuzz {
@@ -28,29 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace setting_ranges;
 
-// Stops the process so that the fuzzer keeps the input as a finding.
-void Require(bool promise) {
-  if (!promise) __builtin_trap();
-}
-
-// One folder per process, in memory where the system offers it (every save is flushed), removed
-// when the process ends.
-const fs::path& ScratchFolder() {
-  struct Folder {
-    Folder() {
-      const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-      path = base / ("velmar-file-fuzz-" + std::to_string(::getpid()));
-      fs::create_directories(path);
-    }
-    ~Folder() {
-      std::error_code ignored;
-      fs::remove_all(path, ignored);
-    }
-    fs::path path;
-  };
-  static const Folder folder;
-  return folder.path;
-}
+using fuzzsupport::Require;
+using fuzzsupport::ScratchFolder;
 
 std::string ScratchFile(const std::string& name) { return (ScratchFolder() / name).string(); }
 
@@ -132,6 +113,38 @@ void RequireRoundTrips(CPlanGroup& loaded, const std::string& extension, Save sa
   RequireStableRoundTrip(settled.group, extension, save, load);
 }
 
+// A group as the main window keeps it and calculates with it: Auto Recalc as the registry has it.
+struct CalculatingGroup : FreshGroup {
+  CalculatingGroup() { group.m_autoRecalc = AppSettings().general.autoRecalc.Get(); }
+};
+
+void RequireSoundResults(const CDivePlan& dive) {
+  const auto number = [](double value) { return std::isfinite(value); };
+  for (int step = 0; step < dive.GetStepCount(); ++step) {
+    if (step > 0) Require(dive.GetStepTime(step) >= dive.GetStepTime(step - 1));
+    Require(number(dive.GetStepDepth(step)) && number(dive.GetStepCeiling(step)) && number(dive.GetStepPpo2(step)));
+    Require(number(dive.GetStepCns(step)) && number(dive.GetStepOtu(step)));
+  }
+  const int last = dive.GetStepCount() - 1;
+  for (int compartment = 0; last >= 0 && compartment < CZhl16Coefficients::kCompartments; ++compartment) {
+    Require(number(dive.GetStepTissueNitrogen(last, compartment)) && number(dive.GetStepTissueHelium(last, compartment)));
+  }
+  for (int segment = 0; segment < dive.GetSegmentCount(); ++segment) {
+    Require(number(dive.GetSegmentDepth(segment)) && dive.GetSegmentDuration(segment) >= 0);
+  }
+}
+
+// What the main window calculates once a file is in: the dive it shows, then every dive as its
+// tab is shown.
+void CalculateAsShown(CPlanGroup& group, int shown) {
+  group.CalculateDivePlan(shown, true);
+  for (int i = 0; i < group.GetDiveCount(); ++i) {
+    if (!group.RecalculateDive(i)) continue;
+    Require(group.IsDiveCalculated(i));
+    RequireSoundResults(*group.GetDivePlan(i));
+  }
+}
+
 void RequirePageInRange(const GeneratorPage& page) {
   for (int field = 0; field < kGeneratorFieldCount; ++field) {
     Require(In(page.Shown(GeneratorField(field)), page.Range(GeneratorField(field))));
@@ -186,6 +199,20 @@ void RunDiveFile(const std::uint8_t* data, std::size_t size) {
   RequireRoundTrips(
       first.group, ".ccd", [](CPlanGroup& group, const std::string& path) { return group.ExportDive(path, 1); },
       [](CPlanGroup& group, const std::string& path) { return group.ImportDive(path); });
+}
+
+void RunPlanCalculation(const std::uint8_t* data, std::size_t size) {
+  CalculatingGroup loaded;
+  if (!loaded.group.LoadPlanGroup(WriteInput(data, size, "input.ccp"))) return;
+  CalculateAsShown(loaded.group, 0);
+}
+
+void RunDiveCalculation(const std::uint8_t* data, std::size_t size) {
+  CalculatingGroup loaded;
+  if (!loaded.group.ImportDive(WriteInput(data, size, "input.ccd"))) return;
+  CalculateAsShown(loaded.group, 1);
+  loaded.group.DeleteDivePlan(0);
+  CalculateAsShown(loaded.group, 0);
 }
 
 void RunGasMixLists(const std::uint8_t* data, std::size_t size) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "engine/support/HexConversions.h"
 #include "engine/support/MemStdioFile.h"
@@ -16,11 +17,18 @@
 #include "logimport/LogFileAccess.h"
 #include "logimport/LogFileConverter.h"
 #include "logimport/MemoryBlockRecord.h"
+#include "platform/WholeFiles.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "tests/logimport/writers/TextLogWriter.h"
 
 namespace logfuzz {
 
 namespace {
+
+using fuzzsupport::Require;
+
+// The key-material file's size limit.
+constexpr std::size_t kMaxKeyFileBytes = 64 * 1024;
 
 constexpr std::array<unsigned char, 16> kVector = {0x0F, 0x1E, 0x2D, 0x3C, 0x4B, 0x5A, 0x69, 0x78,
                                                    0x87, 0x96, 0xA5, 0xB4, 0xC3, 0xD2, 0xE1, 0xF0};
@@ -53,12 +61,32 @@ void WalkRecords(const CBraskBinaryFile& reader) {
   }
 }
 
+bool SameKeyMaterial(const logimport::KeyMaterial& a, const logimport::KeyMaterial& b) {
+  return a.aesKey == b.aesKey && a.digestFill == b.digestFill && a.keystreamSeed == b.keystreamSeed;
+}
+
 }  // namespace
+
+void MendRecordChecks(testlog::Bytes& stream) {
+  constexpr std::size_t kHeader = CStandardRecord::kDataAt;
+  constexpr std::size_t kCheck = CStandardRecord::kChecksumSize;
+  for (std::size_t at = 0; stream.size() - at >= kHeader;) {
+    const std::uint64_t length =
+        static_cast<std::uint32_t>(ReadUInt32BE(stream.data() + at + CStandardRecord::kLengthAt));
+    if (length + kCheck > stream.size() - at - kHeader) return;
+    const auto recordAt = stream.begin() + static_cast<std::ptrdiff_t>(at);
+    const auto checkAt = recordAt + static_cast<std::ptrdiff_t>(kHeader + length);
+    const testlog::Bytes check = testlog::BigEndian32(testlog::Crc32(testlog::Bytes(recordAt, checkAt)));
+    std::copy(check.begin(), check.end(), checkAt);
+    at += kHeader + length + kCheck;
+  }
+}
 
 testlog::Bytes FileForInput(const std::uint8_t* data, std::size_t size, Mode& mode) {
   mode = size == 0 ? kRaw : static_cast<Mode>(data[0] % kModeCount);
-  const testlog::Bytes payload = size == 0 ? testlog::Bytes() : testlog::Bytes(data + 1, data + size);
+  testlog::Bytes payload = size == 0 ? testlog::Bytes() : testlog::Bytes(data + 1, data + size);
   if (mode == kRaw) return payload;
+  MendRecordChecks(payload);
   const testlog::Bytes binary = payload + testlog::BigEndian32(testlog::Crc32(payload));
   return mode == kWithCrc ? binary : testlog::SecuredFile(binary, logimport::PlaceholderKeyMaterial(), kVector);
 }
@@ -143,13 +171,37 @@ void RunLoader(const std::uint8_t* data, std::size_t size) {
     sum += sample.GetAmbientPressure() + sample.GetValue(3) + sample.GetDepthB() + sample.GetScaledValue() +
            sample.GetNitrogenCompartments()[15] + sample.GetHeliumCompartments()[0];
   }
-  if (!std::isfinite(sum)) __builtin_trap();
+  Require(std::isfinite(sum));
+}
+
+void RunKeyMaterial(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::string reason;
+  const std::optional<logimport::KeyMaterial> parsed = logimport::ParseKeyMaterial(text, reason);
+  if (parsed) {
+    const auto line = [](const auto& bytes) { return testlog::ToHex(testlog::Bytes(bytes.begin(), bytes.end())) + "\n"; };
+    const std::optional<logimport::KeyMaterial> again =
+        logimport::ParseKeyMaterial(line(parsed->aesKey) + line(parsed->digestFill) + line(parsed->keystreamSeed), reason);
+    Require(again && SameKeyMaterial(*again, *parsed));
+  } else {
+    Require(!reason.empty());
+  }
+
+  const std::filesystem::path file = logimport::KeyMaterialFilePath();
+  std::filesystem::create_directories(file.parent_path());
+  Require(platform::ReplaceFileContents(file, text, 0600));
+  logimport::ReloadKeyMaterial();
+  // A file larger than a few lines of hex is not read at all.
+  const bool read = size <= kMaxKeyFileBytes;
+  Require(SameKeyMaterial(logimport::CurrentKeyMaterial(),
+                          parsed && read ? *parsed : logimport::PlaceholderKeyMaterial()));
+  std::filesystem::remove(file);
+  logimport::ReloadKeyMaterial();
 }
 
 void PrepareProcess() {
   logimport::SetPauseFunction([](int) {});
-  const auto empty = std::filesystem::temp_directory_path() / ("velmar-fuzz-config-" + std::to_string(::getpid()));
-  ::setenv("XDG_CONFIG_HOME", empty.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (fuzzsupport::ScratchFolder() / "config").c_str(), 1);
   logimport::ReloadKeyMaterial();
 }
 

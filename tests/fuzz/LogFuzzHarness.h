@@ -2,10 +2,11 @@
 // What the log-import fuzz targets do with one input, kept apart from the fuzzing engine so that
 // the unit tests replay the committed corpus through the same code.
 //
-// The first byte of an input picks how the rest becomes a file: 0 as it stands, 1 followed by
-// its CRC-32 (a binary log whose whole-file check passes), 2 that binary log enciphered and
-// digested with the built-in key material (a secured log whose checks pass). Modes 1 and 2 take
-// the fuzzer past the checksums into the record parser and the decoders.
+// The first byte of an input picks how the rest becomes a file: 0 as it stands, 1 a stream of
+// standard records whose every record CRC is mended, followed by the stream's CRC-32 (a binary
+// log whose checks all pass), 2 that binary log enciphered and digested with the built-in key
+// material (a secured log whose checks pass). Modes 1 and 2 take the fuzzer past the checksums
+// into the record parser and the decoders; a record whose CRC fails comes only as it stands.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,9 @@ namespace logfuzz {
 
 enum Mode { kRaw = 0, kWithCrc = 1, kSecured = 2, kModeCount = 3 };
 
+// Writes over each record's four CRC bytes the CRC-32 of its type, length and data, record after
+// record as the reader splits them, up to the first record whose length overruns the stream.
+void MendRecordChecks(testlog::Bytes& stream);
 testlog::Bytes FileForInput(const std::uint8_t* data, std::size_t size, Mode& mode);
 // Writes the file of the input to a scratch file of this process and returns its path.
 std::string WriteScratchFile(const testlog::Bytes& file);
@@ -35,8 +39,13 @@ testlog::Bytes LoaderFileForInput(const std::uint8_t* data, std::size_t size, Lo
 // Loads the file of the input into a dive-log container and reads what it holds.
 void RunLoader(const std::uint8_t* data, std::size_t size);
 
-// For the fuzzing processes: no pauses between opens, and key material from a folder that
-// holds none, so the built-in placeholders are in force.
+// Parses the input as the key-material file's text, then puts it in the configuration folder
+// and reloads: what parses reads the same written back as hex and is then in force, the
+// placeholders otherwise. The file is removed again.
+void RunKeyMaterial(const std::uint8_t* data, std::size_t size);
+
+// For the fuzzing processes: no pauses between opens, and key material from a scratch folder
+// that holds none, so the built-in placeholders are in force.
 void PrepareProcess();
 
 }  // namespace logfuzz

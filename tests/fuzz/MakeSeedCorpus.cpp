@@ -97,7 +97,8 @@ void WriteRecordSeeds(const std::filesystem::path& folder) {
   WriteSeed(folder, "golden-stream-secured", logfuzz::kSecured, goldenStream);
   WriteSeed(folder, "rich-store-writer", logfuzz::kWithCrc, RichStream(1, 0x02));
   WriteSeed(folder, "rich-new-format-secured", logfuzz::kSecured, RichStream(2, 0x03));
-  WriteSeed(folder, "invalid-record", logfuzz::kWithCrc, Header(4, 0x00, 0x03) + badRecord);
+  // As it stands: the harness's modes mend every record's CRC.
+  WriteSeed(folder, "invalid-record", logfuzz::kRaw, testlog::BinaryFile({Header(4, 0x00, 0x03), badRecord}));
   WriteSeed(folder, "text-log", logfuzz::kRaw, Bytes{'0', '0', '0', 'F', '0', '3', '1', '8', '\r', '\n'});
 }
 

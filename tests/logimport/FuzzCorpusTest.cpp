@@ -2,8 +2,11 @@
 // and the seeds checked to be the logs they are meant to be.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "logimport/BraskBinaryFile.h"
+#include "logimport/KeyMaterial.h"
 #include "logimport/KorrinLog.h"
 #include "logimport/LogFileConverter.h"
 #include "tests/fuzz/CorpusFiles.h"
@@ -27,6 +30,51 @@ TEST_F(FuzzCorpusTest, EveryInputRunsThroughEveryTarget) {
       logfuzz::RunLoader(input.data(), input.size());
     }
   }
+  const auto keyFiles = CorpusFiles("key_material");
+  EXPECT_GE(keyFiles.size(), 2u);
+  for (const auto& file : keyFiles) {
+    const testlog::Bytes input = ReadFileBytes(file);
+    logfuzz::RunKeyMaterial(input.data(), input.size());
+  }
+  EXPECT_EQ(logimport::CurrentKeyMaterial().aesKey, logimport::PlaceholderKeyMaterial().aesKey);
+}
+
+TEST_F(FuzzCorpusTest, TheKeyMaterialSeedsAreOneGoodAndOneCutFile) {
+  std::string reason;
+  const auto good = logimport::ParseKeyMaterial(ReadFileText(CorpusFiles("key_material")[1]), reason);
+  ASSERT_TRUE(good) << reason;
+  EXPECT_EQ(good->aesKey[0], 0x00);
+  EXPECT_EQ(good->aesKey[31], 0x1F);
+  EXPECT_EQ(good->keystreamSeed[15], 0xEF);
+  EXPECT_FALSE(logimport::ParseKeyMaterial(ReadFileText(CorpusFiles("key_material")[0]), reason));
+  EXPECT_EQ(reason, "the seed must be 32 hex digits");
+}
+
+TEST_F(FuzzCorpusTest, TheCheckedModesMendEveryRecordSoDamagedRecordsReachTheirDecoders) {
+  // The golden stream with every record's CRC zeroed is mended back into the golden file.
+  testlog::Bytes stream = GoldenStream();
+  for (std::size_t crcAt : {25u, 43u, 63u}) std::fill_n(stream.begin() + static_cast<std::ptrdiff_t>(crcAt), 4, 0);
+  const testlog::Bytes input = testlog::Bytes{logfuzz::kWithCrc} + stream;
+  logfuzz::Mode mode = logfuzz::kRaw;
+  EXPECT_EQ(logfuzz::FileForInput(input.data(), input.size(), mode), Golden());
+  EXPECT_EQ(mode, logfuzz::kWithCrc);
+
+  // A changed user entry ("ABD" for "ABC") is read as written; a last record whose length runs
+  // past the end is left as it stands.
+  stream[42] = 'D';
+  stream.push_back(0x00);
+  stream.push_back(0x21);
+  for (unsigned char byte : {0x00, 0x00, 0x00, 0x09, 0x01, 0x02}) stream.push_back(byte);
+  testlog::Bytes mended = stream;
+  logfuzz::MendRecordChecks(mended);
+  EXPECT_TRUE(std::equal(mended.end() - 8, mended.end(), stream.end() - 8));
+  mended.resize(mended.size() - 8);
+  CBraskBinaryFile reader;
+  ASSERT_TRUE(reader.Load(Write("mended.ccl", testlog::BinaryFile({mended})), CBraskBinaryFile::Layout::kBinary))
+      << reader.GetErrorText();
+  ASSERT_EQ(reader.GetRecordCount(), 3);
+  EXPECT_TRUE(reader.GetRecord(1)->IsValid());
+  EXPECT_EQ(reader.GetRecord(1)->GetData()[7], 'D');
 }
 
 TEST_F(FuzzCorpusTest, LoaderSeedsAreLogsThatLoad) {
