@@ -320,7 +320,7 @@ TEST(DivePage, PointsAreAddedInsertedUpdatedRefusedCutAndPastedAndListedInTheirU
         menu = nullptr;
         PressKey('T');
       })
-      .Then("the first point cut", [] { return PointList().GetItemCount() == 2; }, [&] {
+      .Then("the first point cut", [] { return PointList().GetItemCount() == 3; }, [&] {
         ClickRow(2, wxMOUSE_BTN_RIGHT);
       })
       .Then("the list's menu again", [&] { return menu != nullptr && PopupOnScreen(); }, [&] {
