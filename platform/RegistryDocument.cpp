@@ -106,10 +106,8 @@ std::string UserKeyPath(std::string_view keyPath) {
   return fullPath;
 }
 
-}  // namespace
-
-namespace {
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 }  // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
