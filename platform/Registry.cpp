@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <thread>
+#include <utility>
 
 #include "platform/OwnFiles.h"
 #include "platform/RegistryDocument.h"
@@ -72,16 +74,18 @@ RegistryFaultReport& FaultReport() {
   return report;
 }
 
-// "10 s", or "250 ms" for a wait of no whole seconds.
+// "2 s", or "250 ms" for a wait of no whole seconds.
 std::string WaitText(std::chrono::milliseconds wait) {
   if (wait.count() % 1000 == 0) return std::to_string(wait.count() / 1000) + " s";
   return std::to_string(wait.count()) + " ms";
 }
 
-// The exclusive lock of the lock file, taken within the wait limit; a process that holds it for
-// longer keeps this one out, and its write fails instead of waiting for ever.
+// The exclusive lock of the lock file, taken within the wait limit (none: one try); a process
+// that holds it for longer keeps this one out, and its write fails instead of waiting for ever.
 class ExclusiveLock {
  public:
+  enum class Outcome { kHeld, kHeldElsewhere, kFailed };
+
   ExclusiveLock(const std::filesystem::path& lockFile, std::chrono::milliseconds waitLimit)
       : fd_(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
     if (fd_ < 0) {
@@ -98,25 +102,25 @@ class ExclusiveLock {
       }
       const auto now = std::chrono::steady_clock::now();
       if (now >= deadline) {
-        why_ = "Another program has held the lock " + lockFile.string() + " for " + WaitText(waitLimit);
+        outcome_ = Outcome::kHeldElsewhere;
         return;
       }
       std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kRetryInterval, deadline - now));
     }
-    held_ = true;
+    outcome_ = Outcome::kHeld;
   }
   ~ExclusiveLock() {
     if (fd_ >= 0) ::close(fd_);  // closing releases the lock
   }
   ExclusiveLock(const ExclusiveLock&) = delete;
   ExclusiveLock& operator=(const ExclusiveLock&) = delete;
-  bool Held() const { return held_; }
-  // Why the lock is not held.
+  Outcome Result() const { return outcome_; }
+  // Why the lock could not be taken (kFailed).
   const std::string& Why() const { return why_; }
 
  private:
   int fd_;
-  bool held_ = false;
+  Outcome outcome_ = Outcome::kFailed;
   std::string why_;
 };
 
@@ -139,13 +143,35 @@ std::filesystem::path FindKeptCopy(const std::filesystem::path& file, std::strin
 
 }  // namespace
 
+// The values a store was given but could not write, so that the run goes on with them.
+class UnwrittenValues {
+ public:
+  // No value: it was to be deleted.
+  void Keep(std::string_view keyPath, std::string_view valueName, std::optional<RegistryValue> value) {
+    values_[SlotOf(keyPath, valueName)] = std::move(value);
+  }
+  void Forget(std::string_view keyPath, std::string_view valueName) { values_.erase(SlotOf(keyPath, valueName)); }
+  // nullptr when the value was written, or never given.
+  const std::optional<RegistryValue>* Find(std::string_view keyPath, std::string_view valueName) const {
+    const auto found = values_.find(SlotOf(keyPath, valueName));
+    return found == values_.end() ? nullptr : &found->second;
+  }
+
+ private:
+  using Slot = std::pair<std::string, std::string>;  // the key path and the value name, case-folded
+  static Slot SlotOf(std::string_view keyPath, std::string_view valueName) {
+    return {FoldCase(keyPath), FoldCase(valueName)};
+  }
+  std::map<Slot, std::optional<RegistryValue>> values_;
+};
+
 struct RegistryStore::CachedDocument {
   FileStamp stamp;
   RegistryDocument document;
 };
 
 RegistryStore::RegistryStore(std::filesystem::path file, std::chrono::milliseconds lockWaitLimit)
-    : file_(std::move(file)), lockWaitLimit_(lockWaitLimit) {}
+    : file_(std::move(file)), lockWaitLimit_(lockWaitLimit), unwritten_(std::make_unique<UnwrittenValues>()) {}
 RegistryStore::~RegistryStore() = default;
 
 const RegistryDocument& RegistryStore::Current() const {
@@ -160,26 +186,38 @@ const RegistryDocument& RegistryStore::Current() const {
   return cache_->document;
 }
 
+const RegistryValue* RegistryStore::Find(std::string_view keyPath, std::string_view valueName) const {
+  if (const std::optional<RegistryValue>* unwritten = unwritten_->Find(keyPath, valueName)) {
+    return unwritten->has_value() ? &**unwritten : nullptr;
+  }
+  return Current().Find(keyPath, valueName);
+}
+
 std::optional<std::uint32_t> RegistryStore::ReadDword(std::string_view keyPath, std::string_view valueName) const {
   std::lock_guard guard(mutex_);
-  const RegistryValue* value = Current().Find(keyPath, valueName);
+  const RegistryValue* value = Find(keyPath, valueName);
   if (value == nullptr || value->type != RegistryValue::Type::Dword) return std::nullopt;
   return value->dword;
 }
 
 std::optional<std::string> RegistryStore::ReadString(std::string_view keyPath, std::string_view valueName) const {
   std::lock_guard guard(mutex_);
-  const RegistryValue* value = Current().Find(keyPath, valueName);
+  const RegistryValue* value = Find(keyPath, valueName);
   if (value == nullptr || value->type != RegistryValue::Type::String) return std::nullopt;
   return value->text;
 }
 
-bool RegistryStore::Modify(const Change& change) {
+bool RegistryStore::Modify(std::string_view keyPath, std::string_view valueName, std::optional<RegistryValue> value) {
+  const Change change = [&](RegistryDocument& document) {
+    return value ? document.Set(keyPath, *value) : document.Remove(keyPath, valueName);
+  };
   std::vector<RegistryFault> faults;
   bool written = false;
   {
     std::lock_guard guard(mutex_);
     written = ModifyLocked(change, faults);
+    if (written) unwritten_->Forget(keyPath, valueName);
+    else unwritten_->Keep(keyPath, valueName, std::move(value));
   }
   // Outside the lock: telling the user may run a message loop that writes settings again.
   if (const RegistryFaultReport& report = FaultReport()) {
@@ -197,8 +235,17 @@ bool RegistryStore::ModifyLocked(const Change& change, std::vector<RegistryFault
   CreateOwnFolders(file_.parent_path(), {});
   std::filesystem::path lockFile = file_;
   lockFile += ".lock";
-  const ExclusiveLock lock(lockFile, lockWaitLimit_);
-  if (!lock.Held()) return failed(lock.Why());
+  // A lock another process kept past one wait is only tried until it is found free again.
+  const std::chrono::milliseconds wait = lockWaitedInVain_ ? std::chrono::milliseconds(0) : lockWaitLimit_;
+  const ExclusiveLock lock(lockFile, wait);
+  if (lock.Result() == ExclusiveLock::Outcome::kHeldElsewhere) {
+    if (std::exchange(lockWaitedInVain_, true)) {
+      return failed("Another program still holds the lock " + lockFile.string() + " - not waited for again");
+    }
+    return failed("Another program has held the lock " + lockFile.string() + " for " + WaitText(wait));
+  }
+  if (lock.Result() == ExclusiveLock::Outcome::kFailed) return failed(lock.Why());
+  lockWaitedInVain_ = false;
 
   cache_.reset();
   RegistryDocument document;
@@ -247,20 +294,16 @@ bool RegistryStore::KeepDamagedCopy(const FileStamp& stamp, std::string_view tex
 void SetRegistryFaultReport(RegistryFaultReport report) { FaultReport() = std::move(report); }
 
 bool RegistryStore::WriteDword(std::string_view keyPath, std::string_view valueName, std::uint32_t value) {
-  return Modify([&](RegistryDocument& document) {
-    return document.Set(keyPath, RegistryValue{std::string(valueName), RegistryValue::Type::Dword, value, {}});
-  });
+  return Modify(keyPath, valueName, RegistryValue{std::string(valueName), RegistryValue::Type::Dword, value, {}});
 }
 
 bool RegistryStore::WriteString(std::string_view keyPath, std::string_view valueName, std::string_view value) {
-  return Modify([&](RegistryDocument& document) {
-    return document.Set(keyPath,
-                        RegistryValue{std::string(valueName), RegistryValue::Type::String, 0, std::string(value)});
-  });
+  return Modify(keyPath, valueName,
+                RegistryValue{std::string(valueName), RegistryValue::Type::String, 0, std::string(value)});
 }
 
 bool RegistryStore::DeleteValue(std::string_view keyPath, std::string_view valueName) {
-  return Modify([&](RegistryDocument& document) { return document.Remove(keyPath, valueName); });
+  return Modify(keyPath, valueName, std::nullopt);
 }
 
 namespace {

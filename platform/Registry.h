@@ -16,7 +16,9 @@
 namespace platform {
 
 class RegistryDocument;
+struct RegistryValue;
 struct FileStamp;
+class UnwrittenValues;
 
 // What went wrong with the store, for the program's log and its user.
 struct RegistryFault {
@@ -33,8 +35,10 @@ using RegistryFaultReport = std::function<void(const RegistryFault&)>;
 // Every store reports its faults here, outside its locks (none installed: they go unreported).
 void SetRegistryFaultReport(RegistryFaultReport report);
 
-// How long a write waits for another process to release the store's lock before it fails.
-constexpr std::chrono::milliseconds kRegistryLockWaitLimit = std::chrono::seconds(10);
+// How long a write waits for another process to release the store's lock before it fails. A
+// write of a few kilobytes by another running copy holds the lock for well under a second, even
+// with the flushes of a busy disk; the windows cannot repaint while a write waits.
+constexpr std::chrono::milliseconds kRegistryLockWaitLimit = std::chrono::seconds(2);
 
 class RegistryStore {
  public:
@@ -44,7 +48,8 @@ class RegistryStore {
   RegistryStore(const RegistryStore&) = delete;
   RegistryStore& operator=(const RegistryStore&) = delete;
 
-  // Absent values, a missing file and a damaged file all read as "no value".
+  // Absent values, a missing file and a damaged file all read as "no value". A value this store
+  // could not write reads as it was given, for as long as the store lives.
   std::optional<std::uint32_t> ReadDword(std::string_view keyPath, std::string_view valueName) const;
   std::optional<std::string> ReadString(std::string_view keyPath, std::string_view valueName) const;
 
@@ -53,7 +58,9 @@ class RegistryStore {
   // holds the value already is not rewritten. A file holding lines that cannot be read is
   // rewritten only once a copy of it is safely on disk beside it, and one copy is kept of one
   // damaged content. False, and reported as a fault, when the file could not be written or the
-  // lock was not free within the wait limit; the old file is then untouched.
+  // lock was not free within the wait limit; the old file is then untouched. Once a write has
+  // waited for the lock in vain, the writes after it do not wait: each fails at once while the
+  // lock stays taken, until one finds it free.
   bool WriteDword(std::string_view keyPath, std::string_view valueName, std::uint32_t value);
   bool WriteString(std::string_view keyPath, std::string_view valueName, std::string_view value);
   bool DeleteValue(std::string_view keyPath, std::string_view valueName);
@@ -63,17 +70,21 @@ class RegistryStore {
  private:
   struct CachedDocument;
   using Change = std::function<bool(RegistryDocument&)>;
-  bool Modify(const Change& change);
+  // Sets the value, or deletes it when there is none.
+  bool Modify(std::string_view keyPath, std::string_view valueName, std::optional<RegistryValue> value);
   bool ModifyLocked(const Change& change, std::vector<RegistryFault>& faults);
   bool KeepDamagedCopy(const FileStamp& stamp, std::string_view text, const RegistryDocument& document,
                        std::vector<RegistryFault>& faults);
   const RegistryDocument& Current() const;
+  const RegistryValue* Find(std::string_view keyPath, std::string_view valueName) const;
 
   std::filesystem::path file_;
   std::chrono::milliseconds lockWaitLimit_;
   mutable std::mutex mutex_;
   mutable std::unique_ptr<CachedDocument> cache_;
   std::unique_ptr<FileStamp> copiedDamage_;  // the damaged file a copy was last kept of
+  std::unique_ptr<UnwrittenValues> unwritten_;
+  bool lockWaitedInVain_ = false;  // until the lock is found free again
 };
 
 // The process-wide store: $XDG_CONFIG_HOME/Velmar/registry.reg unless redirected.

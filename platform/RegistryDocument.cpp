@@ -1,6 +1,6 @@
 #include "platform/RegistryDocument.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -106,16 +106,19 @@ std::string UserKeyPath(std::string_view keyPath) {
   return fullPath;
 }
 
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 }  // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+std::string FoldCase(std::string_view text) {
+  std::string folded(text);
+  std::transform(folded.begin(), folded.end(), folded.begin(), LowerAscii);
+  return folded;
 }
 
 RegistryDocument RegistryDocument::Parse(std::string_view text) {
@@ -125,7 +128,7 @@ RegistryDocument RegistryDocument::Parse(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
   bool headerSeen = false;
-  RegistryKey* current = nullptr;
+  std::size_t current = kNone;
   while (!text.empty()) {
     std::size_t newline = text.find('\n');
     std::string_view line = TrimLineEnd(text.substr(0, newline));
@@ -142,7 +145,7 @@ RegistryDocument RegistryDocument::Parse(std::string_view text) {
     if (line.front() == '[') {
       if (line.back() != ']' || line.size() < 3) {
         document.Refuse(line);
-        current = nullptr;
+        current = kNone;
         continue;
       }
       current = document.FindOrAddKey(line.substr(1, line.size() - 2));
@@ -150,11 +153,11 @@ RegistryDocument RegistryDocument::Parse(std::string_view text) {
     }
     if (line.front() == '@') continue;  // unnamed default values are not used
     RegistryValue value;
-    if (!ParseValueLine(line, value) || current == nullptr) {
+    if (!ParseValueLine(line, value) || current == kNone) {
       document.Refuse(line);
       continue;
     }
-    SetIn(*current, std::move(value));
+    document.SetIn(current, std::move(value));
   }
   if (!headerSeen) document.damaged_ = true;
   return document;
@@ -189,57 +192,59 @@ std::string RegistryDocument::Serialize() const {
   return out;
 }
 
-RegistryKey* RegistryDocument::FindKey(std::string_view fullPath) {
-  for (RegistryKey& key : keys_) {
-    if (EqualsIgnoringCase(key.path, fullPath)) return &key;
-  }
-  return nullptr;
+std::size_t RegistryDocument::ValueSlotHash::operator()(const ValueSlot& slot) const {
+  return std::hash<std::string>{}(slot.foldedName) ^ std::hash<std::size_t>{}(slot.key) * 31;
 }
 
-RegistryKey* RegistryDocument::FindOrAddKey(std::string_view fullPath) {
-  if (RegistryKey* key = FindKey(fullPath)) return key;
-  keys_.push_back(RegistryKey{std::string(fullPath), {}});
-  return &keys_.back();
+std::size_t RegistryDocument::FindKey(std::string_view fullPath) const {
+  const auto found = keyPositions_.find(FoldCase(fullPath));
+  return found == keyPositions_.end() ? kNone : found->second;
+}
+
+std::size_t RegistryDocument::FindOrAddKey(std::string_view fullPath) {
+  const auto [found, added] = keyPositions_.try_emplace(FoldCase(fullPath), keys_.size());
+  if (added) keys_.push_back(RegistryKey{std::string(fullPath), {}});
+  return found->second;
 }
 
 const RegistryValue* RegistryDocument::Find(std::string_view keyPath, std::string_view valueName) const {
-  const std::string fullPath = UserKeyPath(keyPath);
-  for (const RegistryKey& key : keys_) {
-    if (!EqualsIgnoringCase(key.path, fullPath)) continue;
-    for (const RegistryValue& value : key.values) {
-      if (EqualsIgnoringCase(value.name, valueName)) return &value;
-    }
-  }
-  return nullptr;
+  const std::size_t key = FindKey(UserKeyPath(keyPath));
+  if (key == kNone) return nullptr;
+  const auto found = valuePositions_.find(ValueSlot{key, FoldCase(valueName)});
+  return found == valuePositions_.end() ? nullptr : &keys_[key].values[found->second];
 }
 
 bool RegistryDocument::Set(std::string_view keyPath, RegistryValue value) {
-  return SetIn(*FindOrAddKey(UserKeyPath(keyPath)), std::move(value));
+  return SetIn(FindOrAddKey(UserKeyPath(keyPath)), std::move(value));
 }
 
-bool RegistryDocument::SetIn(RegistryKey& key, RegistryValue value) {
-  for (RegistryValue& existing : key.values) {
-    if (EqualsIgnoringCase(existing.name, value.name)) {
-      const bool changed = existing.name != value.name || existing.type != value.type ||
-                           existing.dword != value.dword || existing.text != value.text;
-      existing = std::move(value);
-      return changed;
-    }
+bool RegistryDocument::SetIn(std::size_t key, RegistryValue value) {
+  std::vector<RegistryValue>& values = keys_[key].values;
+  const auto [found, added] = valuePositions_.try_emplace(ValueSlot{key, FoldCase(value.name)}, values.size());
+  if (added) {
+    values.push_back(std::move(value));
+    return true;
   }
-  key.values.push_back(std::move(value));
-  return true;
+  RegistryValue& existing = values[found->second];
+  const bool changed = existing.name != value.name || existing.type != value.type ||
+                       existing.dword != value.dword || existing.text != value.text;
+  existing = std::move(value);
+  return changed;
 }
 
 bool RegistryDocument::Remove(std::string_view keyPath, std::string_view valueName) {
-  RegistryKey* key = FindKey(UserKeyPath(keyPath));
-  if (key == nullptr) return false;
-  for (auto it = key->values.begin(); it != key->values.end(); ++it) {
-    if (EqualsIgnoringCase(it->name, valueName)) {
-      key->values.erase(it);
-      return true;
-    }
+  const std::size_t key = FindKey(UserKeyPath(keyPath));
+  if (key == kNone) return false;
+  const auto found = valuePositions_.find(ValueSlot{key, FoldCase(valueName)});
+  if (found == valuePositions_.end()) return false;
+  const std::size_t removed = found->second;
+  valuePositions_.erase(found);
+  std::vector<RegistryValue>& values = keys_[key].values;
+  values.erase(values.begin() + static_cast<std::ptrdiff_t>(removed));
+  for (std::size_t position = removed; position < values.size(); ++position) {
+    valuePositions_[ValueSlot{key, FoldCase(values[position].name)}] = position;
   }
-  return false;
+  return true;
 }
 
 }  // namespace platform

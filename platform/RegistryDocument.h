@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -26,7 +27,9 @@ class RegistryDocument {
   // Key paths given to Find, Set and Remove are below HKEY_CURRENT_USER; keys under other roots
   // are kept as they were read. Reads the export text. Lines that cannot be understood mark the document damaged and are
   // dropped; everything readable is kept. Text that is not an export at all gives an empty,
-  // damaged document.
+  // damaged document. A key that comes again, in any case, adds to the key where it came first,
+  // which keeps its spelling; a value that comes again takes the place of the first, with its
+  // own spelling and data.
   static RegistryDocument Parse(std::string_view text);
   std::string Serialize() const;
 
@@ -40,16 +43,31 @@ class RegistryDocument {
   const std::vector<RegistryKey>& Keys() const { return keys_; }
 
  private:
-  RegistryKey* FindKey(std::string_view fullPath);
-  RegistryKey* FindOrAddKey(std::string_view fullPath);
-  static bool SetIn(RegistryKey& key, RegistryValue value);
+  // A value of the key at keys_[key], by its case-folded name.
+  struct ValueSlot {
+    std::size_t key;
+    std::string foldedName;
+    bool operator==(const ValueSlot&) const = default;
+  };
+  struct ValueSlotHash {
+    std::size_t operator()(const ValueSlot& slot) const;
+  };
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t FindKey(std::string_view fullPath) const;
+  std::size_t FindOrAddKey(std::string_view fullPath);
+  bool SetIn(std::size_t key, RegistryValue value);
   void Refuse(std::string_view line);
   static constexpr std::size_t kMaxRefusedLinesKept = 20;
   std::vector<RegistryKey> keys_;
+  std::unordered_map<std::string, std::size_t> keyPositions_;  // by case-folded path
+  std::unordered_map<ValueSlot, std::size_t, ValueSlotHash> valuePositions_;  // in its key's values
   std::vector<std::string> refusedLines_;
   bool damaged_ = false;
 };
 
+// Case is ignored for the ASCII letters alone: the same in every locale, and a byte of a UTF-8
+// sequence is never taken for a letter.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+std::string FoldCase(std::string_view text);
 
 }  // namespace platform

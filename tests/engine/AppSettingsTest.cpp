@@ -391,5 +391,6 @@ TEST(RegSetting, AFailedWriteKeepsTheNewValueForTheRestOfTheRun) {
   CRegSettingString text("Software\\Test\\Text", "a");
   text.Set("b");
   EXPECT_EQ(text.Get(), "b");
-  EXPECT_FALSE(platform::Registry().ReadDword("Software\\Test", "Count").has_value());
+  // Nothing reached the file: the next run starts from the default.
+  EXPECT_FALSE(platform::RegistryStore(platform::Registry().File()).ReadDword("Software\\Test", "Count").has_value());
 }

@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <utility>
 
 #include "tests/support/FileFaults.h"
+#include "tests/support/LockHolder.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolders.h"
 
@@ -176,7 +178,8 @@ TEST(RegistryStore, FailedWriteLeavesTheOldFile) {
     EXPECT_FALSE(store.WriteDword(kKey, "A", 2));
   }
   EXPECT_EQ(ReadFileText(store.File()), before);
-  EXPECT_EQ(store.ReadDword(kKey, "A"), 1u);
+  EXPECT_EQ(platform::RegistryStore(store.File()).ReadDword(kKey, "A"), 1u);
+  EXPECT_EQ(store.ReadDword(kKey, "A"), 2u);  // the run goes on with the value it was given
 }
 
 TEST(RegistryStore, AStoreThatCannotBeReadIsNotReplaced) {
@@ -407,36 +410,8 @@ TEST(RegistryStore, ADamagedStoreThatStaysDamagedHasOneCopyForEachContentItHeld)
   EXPECT_EQ(FilesNamed(folders.Config(), "registry.reg.damaged-2").size(), 3u);
 }
 
-namespace {
-
-// A second process that holds the store's lock for holdTime, then ends; returns once it holds it.
-pid_t HoldLockElsewhere(const std::filesystem::path& lockFile, std::chrono::milliseconds holdTime) {
-  int ready[2];
-  if (::pipe(ready) != 0) return -1;
-  const pid_t child = fork();
-  if (child == 0) {
-    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
-    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) _exit(1);
-    if (::write(ready[1], "x", 1) != 1) _exit(1);
-    std::this_thread::sleep_for(holdTime);
-    _exit(0);
-  }
-  ::close(ready[1]);
-  char byte = 0;
-  const bool held = ::read(ready[0], &byte, 1) == 1;
-  ::close(ready[0]);
-  return held ? child : -1;
-}
-
-bool EndedWell(pid_t child) {
-  int status = 0;
-  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-}  // namespace
-
 TEST(RegistryStore, AWriteFailsWhenAnotherProcessKeepsTheLockPastTheWaitLimit) {
-  EXPECT_EQ(platform::kRegistryLockWaitLimit, std::chrono::seconds(10));
+  EXPECT_EQ(platform::kRegistryLockWaitLimit, std::chrono::seconds(2));
   TempFolders folders;
   RecordedFaults recorded;
   const auto file = folders.Config() / "registry.reg";
@@ -445,8 +420,8 @@ TEST(RegistryStore, AWriteFailsWhenAnotherProcessKeepsTheLockPastTheWaitLimit) {
   ASSERT_TRUE(store.WriteDword(kKey, "GF Low", 30));
   const std::string before = ReadFileText(file);
 
-  const pid_t holder = HoldLockElsewhere(lockFile, std::chrono::seconds(3));
-  ASSERT_GT(holder, 0);
+  LockHolder holder(lockFile, std::chrono::seconds(3));
+  ASSERT_TRUE(holder.Holding());
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(store.WriteDword(kKey, "GF Low", 40));
   const auto waited = std::chrono::steady_clock::now() - start;
@@ -457,7 +432,7 @@ TEST(RegistryStore, AWriteFailsWhenAnotherProcessKeepsTheLockPastTheWaitLimit) {
   EXPECT_EQ(recorded.faults[0].kind, Kind::kWriteFailed);
   EXPECT_EQ(recorded.faults[0].file, file);
   EXPECT_EQ(recorded.faults[0].detail, "Another program has held the lock " + lockFile.string() + " for 300 ms");
-  EXPECT_TRUE(EndedWell(holder));
+  EXPECT_TRUE(holder.EndedByItself());
 
   // Once the other process has let go, writes go through again.
   ASSERT_TRUE(store.WriteDword(kKey, "GF Low", 40));
@@ -469,10 +444,58 @@ TEST(RegistryStore, AWriteWaitsForALockReleasedWithinTheWaitLimit) {
   RecordedFaults recorded;
   const auto file = folders.Config() / "registry.reg";
   platform::RegistryStore store(file);  // the program's wait
-  const pid_t holder = HoldLockElsewhere(folders.Config() / "registry.reg.lock", std::chrono::milliseconds(400));
-  ASSERT_GT(holder, 0);
+  LockHolder holder(folders.Config() / "registry.reg.lock", std::chrono::milliseconds(400));
+  ASSERT_TRUE(holder.Holding());
   EXPECT_TRUE(store.WriteDword(kKey, "GF Low", 30));
-  EXPECT_TRUE(EndedWell(holder));
+  EXPECT_TRUE(holder.EndedByItself());
   EXPECT_EQ(store.ReadDword(kKey, "GF Low"), 30u);
   EXPECT_TRUE(recorded.faults.empty());
+}
+
+TEST(RegistryStore, AfterOneWriteWaitedInVainTheWritesFailAtOnceUntilTheLockIsFound) {
+  TempFolders folders;
+  RecordedFaults recorded;
+  const auto file = folders.Config() / "registry.reg";
+  const std::filesystem::path lockFile = folders.Config() / "registry.reg.lock";
+  constexpr auto kWait = std::chrono::milliseconds(1000);
+  platform::RegistryStore store(file, kWait);
+  ASSERT_TRUE(store.WriteDword(kKey, "GF Low", 30));
+  const auto timeOf = [](const std::function<bool()>& write) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(write());
+    return std::chrono::steady_clock::now() - start;
+  };
+  {
+    const LockHolder holder(lockFile);
+    ASSERT_TRUE(holder.Holding());
+    EXPECT_GE(timeOf([&] { return store.WriteDword(kKey, "GF High", 85); }), kWait);
+    const std::function<bool()> writes[] = {[&] { return store.WriteString(kKey, "Diver ID", "Jo"); },
+                                            [&] { return store.DeleteValue(kKey, "GF Low"); },
+                                            [&] { return store.WriteDword(kKey, "GF High", 90); }};
+    for (const auto& write : writes) EXPECT_LT(timeOf(write), kWait / 2);
+    // Every failure is reported; only the first waited.
+    ASSERT_EQ(recorded.faults.size(), 4u);
+    EXPECT_EQ(recorded.faults[0].detail, "Another program has held the lock " + lockFile.string() + " for 1 s");
+    for (std::size_t i = 1; i < 4; ++i) {
+      EXPECT_EQ(recorded.faults[i].kind, Kind::kWriteFailed);
+      EXPECT_EQ(recorded.faults[i].detail,
+                "Another program still holds the lock " + lockFile.string() + " - not waited for again");
+    }
+    // The run goes on with what it could not write; the file holds what it held.
+    EXPECT_EQ(store.ReadDword(kKey, "GF High"), 90u);
+    EXPECT_EQ(store.ReadString(kKey, "diver id"), "Jo");
+    EXPECT_EQ(store.ReadDword(kKey, "GF Low"), std::nullopt);
+    const platform::RegistryStore other(file);
+    EXPECT_EQ(other.ReadDword(kKey, "GF Low"), 30u);
+    EXPECT_EQ(other.ReadDword(kKey, "GF High"), std::nullopt);
+  }
+  // The lock found free, writes go through; a value written reads from the file again.
+  ASSERT_TRUE(store.WriteDword(kKey, "GF High", 90));
+  ASSERT_TRUE(platform::RegistryStore(file).WriteDword(kKey, "GF High", 95));
+  EXPECT_EQ(store.ReadDword(kKey, "GF High"), 95u);
+  EXPECT_EQ(store.ReadString(kKey, "Diver ID"), "Jo");
+  // A lock taken again is waited for again.
+  const LockHolder holder(lockFile);
+  ASSERT_TRUE(holder.Holding());
+  EXPECT_GE(timeOf([&] { return store.WriteDword(kKey, "GF High", 80); }), kWait);
 }
