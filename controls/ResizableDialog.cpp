@@ -1,6 +1,7 @@
 #include "controls/ResizableDialog.h"
 
 #include "controls/PlacementStore.h"
+#include "framework/WxUserInterface.h"
 
 namespace controls {
 namespace {
@@ -47,7 +48,10 @@ bool CResizableDialog::Show(bool show) {
 }
 
 void CResizableDialog::EndModal(int result) {
-  placement_.Save();
+  {
+    const framework::WindowClosing closing;
+    placement_.Save();
+  }
   CHelpDlg::EndModal(result);
 }
 

@@ -17,7 +17,7 @@ class CResizableDialog : public CHelpDlg {
   ~CResizableDialog() override;
 
   // Remembers the name, restores the saved placement at once and saves it when the dialog closes,
-  // while it still stands: a failure to save is told over it.
+  // while it still stands; a failure to save is told as soon as it has closed.
   void EnableSaveRestore(const std::string& name, bool rectOnly = false);
 
   CAnchorLayout& Anchors() { return layout_; }

@@ -26,6 +26,7 @@ class MessageBox : public wxGenericMessageDialog {
       if (event.CanVeto()) event.Veto();
     });
   }
+
 };
 
 // Destroy() has been called on the window or on its top-level window, or it is being deleted.
@@ -97,13 +98,34 @@ WindowBeingBuilt::~WindowBeingBuilt() {
   if (!outermost_ || installed == nullptr) return;
   wxTopLevelWindow& window = *installed->building_;
   installed->building_ = nullptr;
-  std::vector<WxUserInterface::News> news = std::move(installed->newsWhileBuilding_);
-  installed->newsWhileBuilding_.clear();
+  std::vector<WxUserInterface::News> news = installed->TakeNews();
   if (news.empty()) return;
   NewsOnScreen::Tell(window, [news = std::move(news)] {
-    if (installed == nullptr) return;
-    for (const WxUserInterface::News& item : news) installed->Tell(item.caption, item.text, item.flags);
+    if (installed != nullptr) installed->TellNews(news);
   });
+}
+
+WindowClosing::WindowClosing() {
+  if (installed != nullptr) ++installed->closing_;
+}
+
+WindowClosing::~WindowClosing() {
+  if (installed == nullptr || --installed->closing_ > 0 || installed->building_ != nullptr) return;
+  std::vector<WxUserInterface::News> news = installed->TakeNews();
+  if (news.empty()) return;
+  wxTheApp->CallAfter([news = std::move(news)] {
+    if (installed != nullptr) installed->TellNews(news);
+  });
+}
+
+std::vector<WxUserInterface::News> WxUserInterface::TakeNews() {
+  std::vector<News> news = std::move(newsHeld_);
+  newsHeld_.clear();
+  return news;
+}
+
+void WxUserInterface::TellNews(const std::vector<News>& news) {
+  for (const News& item : news) Tell(item.caption, item.text, item.flags);
 }
 
 void WxUserInterface::FollowMainWindow(wxWindow& window) {
@@ -159,8 +181,8 @@ int WxUserInterface::Ask(const std::string& caption, const std::string& text, un
 
 void WxUserInterface::Tell(const std::string& caption, const std::string& text, unsigned flags) {
   flags &= ~platform::mb::kButtonMask;
-  if (building_ != nullptr) {
-    newsWhileBuilding_.push_back(News{caption, text, flags});
+  if (building_ != nullptr || closing_ > 0) {
+    newsHeld_.push_back(News{caption, text, flags});
     return;
   }
   Ask(caption, text, flags);

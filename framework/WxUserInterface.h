@@ -36,15 +36,20 @@ class WxUserInterface final : public platform::UserInterface {
 
  private:
   friend class WindowBeingBuilt;
+  friend class WindowClosing;
   struct News {
     std::string caption;
     std::string text;
     unsigned flags;
   };
+  // The news kept while windows were built or closing, now to tell.
+  std::vector<News> TakeNews();
+  void TellNews(const std::vector<News>& news);
 
   int waitDepth_ = 0;
   wxTopLevelWindow* building_ = nullptr;  // the outermost window being built
-  std::vector<News> newsWhileBuilding_;
+  int closing_ = 0;                        // windows closing, nested
+  std::vector<News> newsHeld_;  // told while a window is built or closing
   bool followsMainWindow_ = false;
   wxWeakRef<wxWindow> mainWindow_;
 };
@@ -60,6 +65,17 @@ class WindowBeingBuilt {
 
  private:
   bool outermost_ = false;
+};
+
+// While it exists, a window is closing: what the user is told meanwhile is told once the event
+// being handled has been, with the window gone from the screen. (Over a window that is closing the
+// toolkit at times leaves a box undrawn.)
+class WindowClosing {
+ public:
+  WindowClosing();
+  ~WindowClosing();
+  WindowClosing(const WindowClosing&) = delete;
+  WindowClosing& operator=(const WindowClosing&) = delete;
 };
 
 // The wx style of a message box with these flags (buttons, icon, default button).
