@@ -114,7 +114,16 @@ WindowClosing::~WindowClosing() {
   std::vector<WxUserInterface::News> news = installed->TakeNews();
   if (news.empty()) return;
   wxTheApp->CallAfter([news = std::move(news)] {
-    if (installed != nullptr) installed->TellNews(news);
+    if (installed == nullptr) return;
+    // A main window made meanwhile, not yet on the screen, has the news once it is.
+    auto* main = dynamic_cast<wxTopLevelWindow*>(installed->mainWindow_.get());
+    if (main != nullptr && !main->IsShownOnScreen()) {
+      NewsOnScreen::Tell(*main, [news] {
+        if (installed != nullptr) installed->TellNews(news);
+      });
+      return;
+    }
+    installed->TellNews(news);
   });
 }
 
