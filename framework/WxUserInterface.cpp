@@ -26,7 +26,6 @@ class MessageBox : public wxGenericMessageDialog {
       if (event.CanVeto()) event.Veto();
     });
   }
-
 };
 
 // Destroy() has been called on the window or on its top-level window, or it is being deleted.
@@ -100,9 +99,7 @@ WindowBeingBuilt::~WindowBeingBuilt() {
   installed->building_ = nullptr;
   std::vector<WxUserInterface::News> news = installed->TakeNews();
   if (news.empty()) return;
-  NewsOnScreen::Tell(window, [news = std::move(news)] {
-    if (installed != nullptr) installed->TellNews(news);
-  });
+  NewsOnScreen::Tell(window, WxUserInterface::Telling(std::move(news)));
 }
 
 WindowClosing::WindowClosing() {
@@ -113,17 +110,12 @@ WindowClosing::~WindowClosing() {
   if (installed == nullptr || --installed->closing_ > 0 || installed->building_ != nullptr) return;
   std::vector<WxUserInterface::News> news = installed->TakeNews();
   if (news.empty()) return;
-  wxTheApp->CallAfter([news = std::move(news)] {
+  wxTheApp->CallAfter([tell = WxUserInterface::Telling(std::move(news))] {
     if (installed == nullptr) return;
     // A main window made meanwhile, not yet on the screen, has the news once it is.
     auto* main = dynamic_cast<wxTopLevelWindow*>(installed->mainWindow_.get());
-    if (main != nullptr && !main->IsShownOnScreen()) {
-      NewsOnScreen::Tell(*main, [news] {
-        if (installed != nullptr) installed->TellNews(news);
-      });
-      return;
-    }
-    installed->TellNews(news);
+    if (main != nullptr && !main->IsShownOnScreen()) NewsOnScreen::Tell(*main, tell);
+    else tell();
   });
 }
 
@@ -133,8 +125,11 @@ std::vector<WxUserInterface::News> WxUserInterface::TakeNews() {
   return news;
 }
 
-void WxUserInterface::TellNews(const std::vector<News>& news) {
-  for (const News& item : news) Tell(item.caption, item.text, item.flags);
+std::function<void()> WxUserInterface::Telling(std::vector<News> news) {
+  return [news = std::move(news)] {
+    if (installed == nullptr) return;
+    for (const News& item : news) installed->Tell(item.caption, item.text, item.flags);
+  };
 }
 
 void WxUserInterface::FollowMainWindow(wxWindow& window) {

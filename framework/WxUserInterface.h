@@ -1,6 +1,7 @@
 #pragma once
 // The engine's road to the user, on wxWidgets: message boxes, posts to the main window and the
 // wait cursor. Installs itself for its lifetime.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ class WxUserInterface final : public platform::UserInterface {
   };
   // The news kept while windows were built or closing, now to tell.
   std::vector<News> TakeNews();
-  void TellNews(const std::vector<News>& news);
+  // What tells the news to the user interface installed then.
+  static std::function<void()> Telling(std::vector<News> news);
 
   int waitDepth_ = 0;
   wxTopLevelWindow* building_ = nullptr;  // the outermost window being built
