@@ -69,7 +69,10 @@ bool CDivePlannerApp::OnInit() {
   mainWindow_ = window;
   userInterface_->FollowMainWindow(*window);
   window->SetAutoOpen(commandLine_.planFile);
-  window->OnInitDialog();
+  {
+    const framework::WindowBeingBuilt building(*window);
+    window->OnInitDialog();
+  }
   if (window->GetHandle() == nullptr) {
     delete window;
     std::fputs("VelmarTessaline: the main window could not be made\n", stderr);

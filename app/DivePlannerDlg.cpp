@@ -90,6 +90,7 @@ bool CDivePlannerDlg::OnInitDialog() {
   FitOnDisplay();
   placement_ = std::make_unique<controls::CPlacementKeeper>(*this);
   placement_->EnableSaveRestore("VelmarTessaline", false);
+  firstKeys_ = std::make_unique<framework::OnScreenWatch>(*this, [this] { GiveKeysToFirstControl(); });
 
   TheDebugLog().SetCategoryThresholds(CDebugLog::kStartupThresholds);
   LoadRegistrySettings();
@@ -154,6 +155,13 @@ void CDivePlannerDlg::FitOnDisplay() {
   SetMinSize(size);
   SetSize(size);
   CentreOnScreen();
+}
+
+void CDivePlannerDlg::GiveKeysToFirstControl() {
+  // Not while a window over it holds the keyboard: a dialog opened meanwhile keeps its own.
+  const wxWindow* focus = FindFocus();
+  if (!IsEnabled() || (focus != nullptr && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) != this)) return;
+  body_->SetFocus();
 }
 
 void CDivePlannerDlg::LogSettings() const {

@@ -33,6 +33,7 @@
 #include "controls/AnchorLayout.h"
 #include "controls/IconMenu.h"
 #include "controls/PlacementKeeper.h"
+#include "framework/WindowFrames.h"
 #include "controls/TabSheet.h"
 #include "engine/PlanGroup.h"
 #include "views/core/DivePlanTablesHtml.h"
@@ -172,6 +173,9 @@ class CDivePlannerDlg : public wxFrame {
  private:
   bool CreateFrameFromTemplate();
   void FitOnDisplay();
+  // The keyboard goes to the window's first control, whatever the toolkit chose as the window came
+  // onto the screen (a message box over the window being built may have left it nowhere).
+  void GiveKeysToFirstControl();
   void LogSettings() const;
   bool CreateTabSheet();
   CTabDivePlan* AddDivePage(int index);
@@ -248,6 +252,7 @@ class CDivePlannerDlg : public wxFrame {
   wxPanel* body_ = nullptr;
   std::unique_ptr<controls::CAnchorLayout> anchors_;
   std::unique_ptr<controls::CPlacementKeeper> placement_;
+  std::unique_ptr<framework::OnScreenWatch> firstKeys_;
   bool profileSaved_ = false;
   wxString recentFilePlaceholder_;
 };

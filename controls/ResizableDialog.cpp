@@ -1,6 +1,7 @@
 #include "controls/ResizableDialog.h"
 
 #include "controls/PlacementStore.h"
+#include "framework/WxUserInterface.h"
 
 namespace controls {
 namespace {
@@ -14,10 +15,9 @@ CResizableDialog::CResizableDialog(int templateId, wxWindow* parent)
   Bind(wxEVT_SIZE, &CResizableDialog::OnSize, this);
 }
 
-CResizableDialog::~CResizableDialog() {
-  placement_.Save();
-  layout_.RemoveAllAnchors();
-}
+// The placement was saved as the dialog closed: a failure found now would have no window to be
+// told over.
+CResizableDialog::~CResizableDialog() { layout_.RemoveAllAnchors(); }
 
 long CResizableDialog::FrameStyle(const platform::DialogTemplate& dialog) const {
   return CHelpDlg::FrameStyle(dialog) | wxRESIZE_BORDER;
@@ -48,7 +48,10 @@ bool CResizableDialog::Show(bool show) {
 }
 
 void CResizableDialog::EndModal(int result) {
-  placement_.Remember();
+  {
+    const framework::WindowClosing closing;
+    placement_.Save();
+  }
   CHelpDlg::EndModal(result);
 }
 

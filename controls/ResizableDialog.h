@@ -16,7 +16,8 @@ class CResizableDialog : public CHelpDlg {
   CResizableDialog(int templateId, wxWindow* parent);
   ~CResizableDialog() override;
 
-  // Remembers the name, restores the saved placement at once and saves it when the dialog goes.
+  // Remembers the name, restores the saved placement at once and saves it when the dialog closes,
+  // while it still stands; a failure to save is told as soon as it has closed.
   void EnableSaveRestore(const std::string& name, bool rectOnly = false);
 
   CAnchorLayout& Anchors() { return layout_; }
@@ -26,7 +27,7 @@ class CResizableDialog : public CHelpDlg {
   // Both open the window within the work area of its display, never larger.
   int ShowModal() override;
   bool Show(bool show = true) override;
-  // Takes the placement while the window is still on the screen.
+  // Saves the placement while the window is still on the screen.
   void EndModal(int result) override;
 
  protected:

@@ -16,8 +16,8 @@ void CSettingsFaultReport::Report(const platform::RegistryFault& fault) {
   }
   TheDebugLog().LogText("Unable to write settings file " + file + " - " + fault.detail);
   if (userTold_.exchange(true)) return;
-  platform::AskUser(FormatC(ResourceFormat(IDS_MSG_SETTINGS_NOT_SAVED).c_str(), file.c_str(), fault.detail.c_str()),
-                    platform::mb::kOk | platform::mb::kIconExclamation);
+  platform::TellUser(FormatC(ResourceFormat(IDS_MSG_SETTINGS_NOT_SAVED).c_str(), file.c_str(), fault.detail.c_str()),
+                     platform::mb::kIconExclamation);
 }
 
 void InstallSettingsFaultReport(CSettingsFaultReport* report) {

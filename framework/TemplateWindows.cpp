@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/textctrl.h>
 
+#include "framework/WxUserInterface.h"
 #include "platform/ResourceModule.h"
 #include "resources/ProgramResources.h"
 
@@ -55,6 +56,7 @@ bool TemplateDialog::Create() {
     else event.Skip();
   });
   CentreOnParent();
+  const WindowBeingBuilt building(*this);
   OnInitDialog();
   return true;
 }

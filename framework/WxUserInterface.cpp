@@ -1,11 +1,14 @@
 #include "framework/WxUserInterface.h"
 
+#include <functional>
+
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
 #include <wx/utils.h>
 
 #include "framework/Messages.h"
+#include "framework/WindowFrames.h"
 
 namespace framework {
 namespace {
@@ -25,16 +28,108 @@ class MessageBox : public wxGenericMessageDialog {
   }
 };
 
-// Destroy() has been called on the window, or it is being deleted.
-bool IsGoing(wxWindow& window) { return window.IsBeingDeleted() || wxTheApp->IsScheduledForDestruction(&window); }
+// Destroy() has been called on the window or on its top-level window, or it is being deleted.
+bool IsGoing(wxWindow& window) {
+  for (wxWindow* part = &window; part != nullptr; part = part->GetParent()) {
+    if (part->IsBeingDeleted() || wxTheApp->IsScheduledForDestruction(part)) return true;
+    if (part->IsTopLevel()) break;
+  }
+  return false;
+}
+
+WxUserInterface* installed = nullptr;
+
+// Tells the news over the window once it is on the screen, from the window's own event queue
+// rather than from inside the display's notice; gone with the window, the news is not told.
+class NewsOnScreen {
+ public:
+  static void Tell(wxTopLevelWindow& window, std::function<void()> tell) {
+    if (window.IsShownOnScreen()) {
+      window.CallAfter(std::move(tell));
+      return;
+    }
+    new NewsOnScreen(window, std::move(tell));
+  }
+
+ private:
+  NewsOnScreen(wxTopLevelWindow& window, std::function<void()> tell)
+      : window_(window), onScreen_(window, [this, tell = std::move(tell)] {
+          window_.CallAfter(tell);
+          End();
+        }) {
+    window_.Bind(wxEVT_DESTROY, &NewsOnScreen::OnDestroy, this);
+  }
+
+  void OnDestroy(wxWindowDestroyEvent& event) {
+    event.Skip();
+    if (event.GetEventObject() == &window_) End();
+  }
+
+  void End() {
+    window_.Unbind(wxEVT_DESTROY, &NewsOnScreen::OnDestroy, this);
+    delete this;
+  }
+
+  wxTopLevelWindow& window_;
+  OnScreenWatch onScreen_;
+};
 
 }  // namespace
 
-WxUserInterface::WxUserInterface() { platform::InstallUserInterface(this); }
+WxUserInterface::WxUserInterface() {
+  installed = this;
+  platform::InstallUserInterface(this);
+}
 
 WxUserInterface::~WxUserInterface() {
   while (waitDepth_ > 0) EndWaitCursor();
   platform::InstallUserInterface(nullptr);
+  installed = nullptr;
+}
+
+WindowBeingBuilt::WindowBeingBuilt(wxTopLevelWindow& window) {
+  if (installed == nullptr || installed->building_ != nullptr) return;
+  installed->building_ = &window;
+  outermost_ = true;
+}
+
+WindowBeingBuilt::~WindowBeingBuilt() {
+  if (!outermost_ || installed == nullptr) return;
+  wxTopLevelWindow& window = *installed->building_;
+  installed->building_ = nullptr;
+  std::vector<WxUserInterface::News> news = installed->TakeNews();
+  if (news.empty()) return;
+  NewsOnScreen::Tell(window, WxUserInterface::Telling(std::move(news)));
+}
+
+WindowClosing::WindowClosing() {
+  if (installed != nullptr) ++installed->closing_;
+}
+
+WindowClosing::~WindowClosing() {
+  if (installed == nullptr || --installed->closing_ > 0 || installed->building_ != nullptr) return;
+  std::vector<WxUserInterface::News> news = installed->TakeNews();
+  if (news.empty()) return;
+  wxTheApp->CallAfter([tell = WxUserInterface::Telling(std::move(news))] {
+    if (installed == nullptr) return;
+    // A main window made meanwhile, not yet on the screen, has the news once it is.
+    auto* main = dynamic_cast<wxTopLevelWindow*>(installed->mainWindow_.get());
+    if (main != nullptr && !main->IsShownOnScreen()) NewsOnScreen::Tell(*main, tell);
+    else tell();
+  });
+}
+
+std::vector<WxUserInterface::News> WxUserInterface::TakeNews() {
+  std::vector<News> news = std::move(newsHeld_);
+  newsHeld_.clear();
+  return news;
+}
+
+std::function<void()> WxUserInterface::Telling(std::vector<News> news) {
+  return [news = std::move(news)] {
+    if (installed == nullptr) return;
+    for (const News& item : news) installed->Tell(item.caption, item.text, item.flags);
+  };
 }
 
 void WxUserInterface::FollowMainWindow(wxWindow& window) {
@@ -82,9 +177,19 @@ int MessageBoxAnswer(int wxResult, unsigned flags) {
 
 int WxUserInterface::Ask(const std::string& caption, const std::string& text, unsigned flags) {
   if (followsMainWindow_ && (!mainWindow_ || IsGoing(*mainWindow_))) return platform::DefaultAnswer(flags);
-  MessageBox box(wxGetActiveWindow() != nullptr ? wxGetActiveWindow() : MainWindow(), wxString::FromUTF8(text),
-                 wxString::FromUTF8(caption), MessageBoxStyle(flags));
+  wxWindow* over = wxGetActiveWindow() != nullptr ? wxGetActiveWindow() : MainWindow();
+  if (over != nullptr && IsGoing(*over)) return platform::DefaultAnswer(flags);
+  MessageBox box(over, wxString::FromUTF8(text), wxString::FromUTF8(caption), MessageBoxStyle(flags));
   return MessageBoxAnswer(box.ShowModal(), flags);
+}
+
+void WxUserInterface::Tell(const std::string& caption, const std::string& text, unsigned flags) {
+  flags &= ~platform::mb::kButtonMask;
+  if (building_ != nullptr || closing_ > 0) {
+    newsHeld_.push_back(News{caption, text, flags});
+    return;
+  }
+  Ask(caption, text, flags);
 }
 
 void WxUserInterface::Post(unsigned message, std::intptr_t wParam, std::intptr_t lParam) {

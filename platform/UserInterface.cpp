@@ -45,6 +45,8 @@ int AskUser(const std::string& text, unsigned flags) {
   return CurrentUserInterface().Ask(kMessageCaption, text, flags);
 }
 
+void TellUser(const std::string& text, unsigned flags) { CurrentUserInterface().Tell(kMessageCaption, text, flags); }
+
 void PostToMainWindow(unsigned message, std::intptr_t wParam, std::intptr_t lParam) {
   CurrentUserInterface().Post(message, wParam, lParam);
 }

@@ -38,6 +38,11 @@ class UserInterface {
   virtual ~UserInterface() = default;
   // Shows a modal message box and returns the button chosen (answer::...).
   virtual int Ask(const std::string& caption, const std::string& text, unsigned flags) = 0;
+  // Tells the user something that asks for no choice (a box with OK alone); it may be told later,
+  // once the window it concerns can be seen.
+  virtual void Tell(const std::string& caption, const std::string& text, unsigned flags) {
+    Ask(caption, text, flags & ~mb::kButtonMask);
+  }
   // Queues a private message for the main window; it arrives after the current handler.
   virtual void Post(unsigned message, std::intptr_t wParam, std::intptr_t lParam) = 0;
   virtual void BeginWaitCursor() = 0;
@@ -53,6 +58,7 @@ void InstallUserInterface(UserInterface* userInterface);
 
 // Shorthands for the engine.
 int AskUser(const std::string& text, unsigned flags);  // captioned "Velmar Tessaline"
+void TellUser(const std::string& text, unsigned flags);  // the same, with OK alone
 void PostToMainWindow(unsigned message, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
 
 // Shows the wait cursor for the lifetime of the object.

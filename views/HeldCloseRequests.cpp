@@ -3,18 +3,54 @@
 #include <algorithm>
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/toplevel.h>
 
 namespace views {
+namespace {
+
+// The close requests kept by holders that have ended, waiting for the main loop alone to run.
+class PendingCloseRequests {
+ public:
+  static PendingCloseRequests& Instance() {
+    static PendingCloseRequests pending;
+    return pending;
+  }
+
+  void Add(const std::vector<wxWeakRef<wxWindow>>& windows) {
+    if (windows.empty()) return;
+    if (windows_.empty()) wxTheApp->Bind(wxEVT_IDLE, &PendingCloseRequests::OnIdle, this);
+    windows_.insert(windows_.end(), windows.begin(), windows.end());
+    wxWakeUpIdle();
+  }
+
+ private:
+  // The main loop is idle and no modal window's loop, nor a yield, runs on top of it.
+  static bool OnlyTheMainLoopRuns() {
+    const wxEventLoopBase* active = wxEventLoopBase::GetActive();
+    return active != nullptr && active == wxTheApp->GetMainLoop() && !active->IsYielding();
+  }
+
+  void OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    if (!OnlyTheMainLoopRuns()) return;  // an idle time of the main loop comes once that loop ends
+    wxTheApp->Unbind(wxEVT_IDLE, &PendingCloseRequests::OnIdle, this);
+    const std::vector<wxWeakRef<wxWindow>> windows = std::move(windows_);
+    windows_.clear();
+    for (const wxWeakRef<wxWindow>& window : windows) {
+      if (window && !window->IsBeingDeleted()) window->Close();
+    }
+  }
+
+  std::vector<wxWeakRef<wxWindow>> windows_;
+};
+
+}  // namespace
 
 CHeldCloseRequests::~CHeldCloseRequests() {
   Release();
   if (wxTheApp == nullptr) return;  // the program is ending: nothing is left to close
-  for (const wxWeakRef<wxWindow>& window : kept_) {
-    wxTheApp->CallAfter([window] {
-      if (window) window->Close();
-    });
-  }
+  PendingCloseRequests::Instance().Add(kept_);
 }
 
 void CHeldCloseRequests::Hold(wxWindow& own) {

@@ -2,8 +2,10 @@
 // The toolkit hands a click on a window's close box to the program as a display event, so a
 // wait that lets the display's events run would let another window close in the middle of the
 // command that waits. While held, the close requests of the other top-level windows are kept
-// instead, and each is sent again once the holder ends: after the command. That includes the
-// requests the toolkit would drop, for a window it has disabled or while a modal window starts.
+// instead, and each is sent again once the holder ends, after the command: when the program's main
+// loop alone runs, no modal window's loop, so that a window closed then closes under no other
+// window's command. That includes the requests the toolkit would drop, for a window it has
+// disabled or while a modal window starts.
 #include <memory>
 #include <vector>
 
@@ -21,7 +23,7 @@ class CHeldCloseRequests {
   CHeldCloseRequests() = default;
   CHeldCloseRequests(const CHeldCloseRequests&) = delete;
   CHeldCloseRequests& operator=(const CHeldCloseRequests&) = delete;
-  // Sends the requests kept, once the event being handled now has been.
+  // Sends the requests kept once the main loop alone runs again.
   ~CHeldCloseRequests();
 
   // From now on keeps the close requests of every top-level window but own's.

@@ -82,6 +82,63 @@ saved_rect() {
   sed -n "s/^\"$1WindowPlacement\"=\"\([-0-9]*,[-0-9]*,[-0-9]*,[-0-9]*\),.*/\1/p" "$HOME/.config/Velmar/registry.reg"
 }
 
+# The tests that need a user whom file modes stop: the program runs as the user "nobody" when the
+# test runs as the administrator.
+# Makes the user's home in the folder SCRATCH/user; sets user (that home) and as_user (the command
+# that runs a program as that user, in that home).
+prepare_user() {
+  local scratch=$1
+  user=$scratch/user
+  mkdir -p "$user"
+  as_user=(env HOME="$user" XDG_CONFIG_HOME="$user/.config" XDG_DATA_HOME="$user/.local/share"
+    XDG_CACHE_HOME="$user/.cache")
+  if (($(id -u) == 0)); then
+    cp "$XAUTHORITY" "$user/Xauthority"
+    chmod o+x "$scratch"
+    chown -R nobody:nogroup "$user"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${as_user[@]}" XAUTHORITY="$user/Xauthority")
+  fi
+}
+# The user's settings file and the number of failed settings writes in the program's logs.
+settings_file() { echo "$user/.config/Velmar/registry.reg"; }
+failed_settings_writes() { cat "$user/.local/share/Velmar/Velmar Tessaline/"*.log | grep -c "Unable to write settings file"; }
+
+main_window() { xdotool search --onlyvisible --name 'Velmar Tessaline v' | head -n 1; }
+position_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p'; }
+moved_from() { [[ $(position_of "$1") != "$2" ]]; }
+ended() { ! kill -0 "$1"; }
+# Moves the window to X, Y and waits until the display has it there.
+move_window() {
+  local window=$1 x=$2 y=$3 place
+  place=$(position_of "$window")
+  xdotool windowmove "$window" "$x" "$y"
+  wait_for "window moved" moved_from "$window" "$place"
+}
+
+# A box drawn with its text, icon and button holds many colours; an undrawn one holds one or two.
+# The box's own contents are read: on this desktop the screen shows the client area of every modal
+# dialog over another window black, whatever the dialog drew.
+readonly kReadableColours=8
+readable() { (($(xwd -id "$1" -silent | xwdtopnm 2>/dev/null | ppmhist -noheader | wc -l) >= kReadableColours)); }
+
+# Starts the program as the user with the arguments given, appending its output to the file
+# $program_output, and agrees to the disclaimer by a click on I Agree; sets pid.
+start_and_agree_only() {
+  "${as_user[@]}" "$program" "$@" >>"$program_output" 2>&1 &
+  pid=$!
+  wait_for "disclaimer" active_window_named '^Velmar Tessaline$'
+  # A click on I Agree, whose middle lies at (133, 233) of the disclaimer's 358 x 254 units.
+  local disclaimer width height
+  disclaimer=$(xdotool getactivewindow)
+  read -r width height < <(xdotool getwindowgeometry "$disclaimer" | sed -n 's/^ *Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+  xdotool mousemove --window "$disclaimer" $((width * 133 / 358)) $((height * 233 / 254)) click 1
+}
+# The same, then waits for the main window.
+start_and_agree() {
+  start_and_agree_only "$@"
+  wait_for "main window" active_window_named 'Velmar Tessaline v'
+}
+
 start_window_manager() {
   openbox >/dev/null 2>&1 &
   wait_for "window manager" xprop -root _NET_SUPPORTING_WM_CHECK

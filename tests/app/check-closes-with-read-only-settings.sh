@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The program on a desktop with a window manager, driven through the X server, with a settings
+# file the user may not write, and close requests sent by the window manager (wmctrl) while other
+# windows close and their placement cannot be saved:
+# - ten times: a plan of three dives, the main window moved, the settings file made read-only, the
+#   current dive's table viewer opened and, at once, before it is on the screen, a close request
+#   sent to the main window; the viewer is moved and closed. The request is not lost: the program
+#   ends by itself, with status 0, having told of the failure in one readable message or none;
+# - a close request sent to the main window as the Preferences window closes with a changed
+#   preference, with the Details window open.
+# Usage: check-closes-with-read-only-settings.sh PROGRAM PLAN_FILE SCREENSHOT
+# SCREENSHOT shows the last message, or the screen where a step timed out. The program runs as the
+# user "nobody" when the test runs as the administrator, whom file modes do not stop.
+set -euo pipefail
+
+readonly kTries=10
+
+source "$(dirname "$(realpath "$0")")/desktop-session.sh"
+
+if [[ ${1:-} == --inside ]]; then
+  shift
+  program=$1 plan=$2 scratch=$3 screenshot=$4
+  prepare_user "$scratch"
+  program_output=$scratch/program.out
+  message_or_end() { active_window_named '^Velmar Tessaline$' || ended "$pid"; }
+  message_or_end_or() { message_or_end || "$@"; }
+  close_window() { wmctrl -i -c "$1"; }
+  viewer_shown() { xdotool search --onlyvisible --name 'Viewer$' >/dev/null; }
+  viewer_or_end() { viewer_shown || ended "$pid"; }
+  main_window_back() { no_window_named '^Preferences$' && active_window_named 'Velmar Tessaline v'; }
+
+  start_window_manager
+  # On a failure, what the program wrote and logged.
+  trap '(($? == 0)) || cat "$program_output" "$user/.local/share/Velmar/Velmar Tessaline/"*.log >&2
+        kill "${pid:-}" 2>/dev/null || true' EXIT
+  # First runs make the settings file, until one leaves the remembered gas mixes as it found them:
+  # the plan's mixes join them one run at a time, a while after the main window is on the screen.
+  # (Their ageing is written on every start, before the main window is.)
+  store=$(settings_file)
+  gas_mixes() { grep '^"Gas Mixes"=' "$store" 2>/dev/null || true; }
+  for run in $(seq 8); do
+    before=$(gas_mixes)
+    start_and_agree --no-splash "$plan"
+    xdotool key Escape
+    wait_for "end of first run $run" ended "$pid"
+    [[ $(gas_mixes) == "$before" ]] && break
+  done
+  [[ $(gas_mixes) == "$before" ]] || { echo "FAILED: the remembered gas mixes change on every run"; exit 1; }
+
+  # Once the step has sent its close requests: the failure is told in one readable message or
+  # none, and the program ends with status 0, with the close request held for it (else one is
+  # sent once the message is answered).
+  messages=0
+  ends_after() {
+    local case=$1 held=$2
+    if [[ $held == held ]]; then
+      wait_for "message or end ($case)" message_or_end
+    else
+      wait_for "message, end or the main window back ($case)" message_or_end_or main_window_back
+    fi
+    if ! ended "$pid"; then
+      local box
+      box=$(xdotool getactivewindow)
+      wait_for "readable message ($case)" readable "$box"
+      xwd -id "$box" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
+      messages=$((messages + 1))
+      xdotool key Return
+      wait_for "message answered ($case)" no_window_named '^Velmar Tessaline$'
+    fi
+    if [[ $held == no ]] && ! ended "$pid"; then
+      close_window "$main"
+    fi
+    wait_for "end of the program; the close request was lost ($case)" ended "$pid"
+    local status=0
+    wait "$pid" || status=$?
+    ((status == 0)) || { echo "FAILED: the program ended with status $status ($case)"; exit 1; }
+    if (($(failed_settings_writes) <= logged)); then
+      echo "FAILED: the log holds no failed settings write ($case)"
+      exit 1
+    fi
+  }
+  start_with_read_only_store() {
+    chmod 0644 "$store"
+    start_and_agree --no-splash "$plan"
+    main=$(xdotool getactivewindow)
+    move_window "$main" $((100 + RANDOM % 200)) $((80 + RANDOM % 100))
+    chmod 0444 "$store"
+    logged=$(failed_settings_writes || true)
+    messages=0
+  }
+
+  for try in $(seq "$kTries"); do
+    start_with_read_only_store
+    # The toolkit takes the keyboard for a menu a moment after the menu is on the screen: the
+    # first menu of a run is opened and closed once, so that a key typed into it is not lost.
+    view_menu_opens_and_closes "first menu, try $try"
+    xdotool key alt+v
+    wait_for "View menu opened (try $try)" menu_open
+    # V picks the current dive's table, Return runs it; the close request follows at once. Should
+    # the viewer be on the screen already, the main window no longer takes requests, as under any
+    # modal window: one more is sent once the viewer has gone.
+    xdotool key v Return
+    close_window "$main"
+    held=held
+    viewer_shown && held=no
+    wait_for "viewer or end (try $try)" viewer_or_end
+    if ended "$pid"; then
+      wait "$pid" || { echo "FAILED: the program ended with status $? (try $try)"; exit 1; }
+      echo "try $try: the close request came before the command, status 0"
+      continue
+    fi
+    wait_for "viewer (try $try)" active_window_named 'Viewer'
+    viewer=$(xdotool getactivewindow)
+    move_window "$viewer" $((200 + RANDOM % 200)) $((100 + RANDOM % 100))
+    close_window "$viewer"
+    ends_after "viewer, try $try" "$held"
+    ((messages <= 1)) || { echo "FAILED: $messages messages (try $try)"; exit 1; }
+    echo "try $try: the program ended with status 0 after the close request ($held), $messages message"
+  done
+
+  start_with_read_only_store
+  view_menu_opens_and_closes "first menu"
+  view_command "Details" d
+  wait_for "Details window" active_window_named '^Details$'
+  details=$(xdotool getactivewindow)
+  xdotool windowactivate "$main"
+  wait_for "main window active again" active_window_named 'Velmar Tessaline v'
+  xdotool key alt+t
+  wait_for "Tools menu opened" menu_open
+  xdotool key p
+  wait_for "Preferences window" active_window_named '^Preferences$'
+  # Alt+G turns the chart grid off, a click on OK (middle at (222, 200) of the 325 x 215 units)
+  # closes the window: the changed preference cannot be saved.
+  preferences=$(xdotool getactivewindow)
+  read -r width height < <(xdotool getwindowgeometry "$preferences" | sed -n 's/^ *Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+  xdotool key alt+g
+  xdotool mousemove --window "$preferences" $((width * 222 / 325)) $((height * 200 / 215)) click 1
+  close_window "$main"
+  close_window "$details"
+  ends_after "Preferences and Details" no
+  echo "the close request sent as the Preferences window closed: status 0, $messages message"
+  exit 0
+fi
+
+program=$(realpath "$1") plan=$(realpath "$2") screenshot=$(realpath "$3")
+script=$(realpath "$0")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+in_virtual_desktop "$scratch" "$script" "$program" "$plan" "$scratch" "$screenshot"
