@@ -1,6 +1,9 @@
 # The Debian package of the installed program: `cpack -G DEB` in a configured build folder.
 # Its dependencies are those of the program's libraries as dpkg-shlibdeps finds them (the
-# toolkit, its web view and through it WebKitGTK), and the fonts the dialogs are measured with.
+# toolkit, its web view and through it WebKitGTK), and two fonts: Liberation, whose Arial metrics
+# the graphs are drawn with, and DejaVu, the proportional sans-serif font that fontconfig gives
+# the toolkit for the windows' text. With Liberation alone fontconfig answers sans-serif with
+# Liberation Mono, and every window's text is monospaced.
 
 # The package takes the version the program itself reports, read when the package is made, and
 # the time of the newest release for every time it holds.
@@ -22,7 +25,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.oskerby.example/velmar-tessaline")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)
 # The folders in the package, and the members of its ar archive once it is made, have the same
 # modes under any umask (its files have theirs from the install).

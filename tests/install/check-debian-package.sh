@@ -36,7 +36,10 @@ architecture=$(dpkg --print-architecture)
 
 # The names of the packages depended on, one a line, without their versions.
 dpkg-deb -f "$package" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$scratch/depends"
-for needed in libwxgtk3.2-1 libwxgtk-webview3.2-1 libwxbase3.2-1 libgtk-3-0 libstdc++6 libc6 fonts-liberation; do
+# DejaVu is the proportional sans-serif font: with Liberation alone, fontconfig answers sans-serif
+# with Liberation Mono.
+for needed in libwxgtk3.2-1 libwxgtk-webview3.2-1 libwxbase3.2-1 libgtk-3-0 libstdc++6 libc6 fonts-liberation \
+  fonts-dejavu-core; do
   grep -qxF "$needed" "$scratch/depends" || fail "no dependency on $needed"
 done
 
