@@ -102,6 +102,12 @@ echo "$page" | grep -q "VelmarTessaline $version" || fail "the manual page is no
 text=$(echo "$page" | tr -s '[:space:]' ' ')
 [[ $text == *" \$XDG_CONFIG_HOME/Velmar/LogKeyMaterial.txt "* ]] || fail "the manual page does not name the log key file"
 [[ $text == *" The diagnostic log, one file a day, "* ]] || fail "the manual page does not say the log is one file a day"
+# And the browser engine's folders, named in FILES, with what they hold.
+files_section=$(echo "$page" | sed -n '/^FILES/,/^[A-Z]/p' | tr -s '[:space:]' ' ')
+[[ $files_section == *" \$XDG_DATA_HOME/VelmarTessaline/ The browser engine's website data: "* ]] ||
+  fail "the manual page's FILES do not name the browser engine's data folder"
+[[ $files_section == *" \$XDG_CACHE_HOME/VelmarTessaline/ The browser engine's cache "* ]] ||
+  fail "the manual page's FILES do not name the browser engine's cache"
 # Dated by the newest release in the changelog, in UTC: the same page whenever it is built.
 expected_date=$(LC_ALL=C date -u -d "$released" '+%B %Y')
 page_date=$(zcat "$root/usr/share/man/man1/VelmarTessaline.1.gz" | sed -n 's/^\.TH [^ ]* "1" "\([^"]*\)".*/\1/p')
