@@ -1,9 +1,10 @@
 # The program and its language libraries are built with the hardening of a Debian package:
 # _FORTIFY_SOURCE, the strong stack protector, format checks, a read-only relocation table bound
 # at start-up (-z relro -z now) and position-independent executables. The flags are those of
-# dpkg-buildflags with every hardening feature on, less its optimisation, debug-information and
-# path-mapping flags, which the build type and the build folder decide; without dpkg-buildflags
-# they are the same flags as Debian 12 gives them.
+# dpkg-buildflags with every hardening feature on, less its optimisation and debug-information
+# flags, which the build type decides, and its path mapping, which maps the folder it was asked
+# from where the build maps its own source and build folders; without dpkg-buildflags they are
+# the same flags as Debian 12 gives them.
 if(SANITIZE OR FUZZ)
   return()
 endif()

@@ -21,7 +21,10 @@ packages=(
   # The manual page, made from the program's --help, and the checks of the package: its manual
   # page, its AppStream entry, its hardening, its icons, the window class of the started program,
   # and what lintian finds in it (the test goes without lintian when it is missing)
-  help2man man-db appstream devscripts x11-utils lintian python3
+  help2man man-db appstream devscripts x11-utils lintian
+  # The help book and the package's archives, written the same wherever and whenever they are
+  # made, and the checks of the icons and of the package's times, owners and modes
+  python3
   # The program driven by keys through the X server under a window manager, and its screenshot
   openbox xdotool x11-apps
   # A window manager's close request sent through the X server by the window tests, and by the

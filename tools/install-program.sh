@@ -18,7 +18,14 @@ esac
 
 tools/install-dependencies.sh
 cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF)
-$package || cmake_args+=(-DCMAKE_INSTALL_PREFIX="$prefix")
+if $package; then
+  # A compiler cache may hand the compiler its paths rewritten, and so change the program's bytes:
+  # the package is built without one, the same as anyone's package of the same sources.
+  export CCACHE_DISABLE=1
+  cmake_args+=(-DCMAKE_C_COMPILER_LAUNCHER= -DCMAKE_CXX_COMPILER_LAUNCHER=)
+else
+  cmake_args+=(-DCMAKE_INSTALL_PREFIX="$prefix")
+fi
 cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a scratch folder and checks it without installing it: its name,
 # version and dependencies, that it has no maintainer scripts (the desktop's caches are brought
-# up to date by the triggers of the packages that own them), its files, stripped and hardened,
-# the manual page, changelog and AppStream entry as Debian wants them, and what lintian finds,
-# when it is installed.
+# up to date by the triggers of the packages that own them), its files, their times, owners and
+# modes, stripped and hardened, the manual page, changelog and AppStream entry as Debian wants
+# them, and what lintian finds, when it is installed.
 # Usage: check-debian-package.sh BUILD_DIR SOURCE_DIR LANGUAGE_LIBRARY_DIR
 set -euo pipefail
 build_dir=$1 source_dir=$2 library_dir=$3
@@ -36,7 +36,10 @@ architecture=$(dpkg --print-architecture)
 
 # The names of the packages depended on, one a line, without their versions.
 dpkg-deb -f "$package" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$scratch/depends"
-for needed in libwxgtk3.2-1 libwxgtk-webview3.2-1 libwxbase3.2-1 libgtk-3-0 libstdc++6 libc6 fonts-liberation; do
+# DejaVu is the proportional sans-serif font: with Liberation alone, fontconfig answers sans-serif
+# with Liberation Mono.
+for needed in libwxgtk3.2-1 libwxgtk-webview3.2-1 libwxbase3.2-1 libgtk-3-0 libstdc++6 libc6 fonts-liberation \
+  fonts-dejavu-core; do
   grep -qxF "$needed" "$scratch/depends" || fail "no dependency on $needed"
 done
 
@@ -60,6 +63,11 @@ dpkg-deb -c "$package" | awk '$1 !~ /^d/ { print $6 }' | sort >"$scratch/files"
 } | sort | diff -u - "$scratch/files" || fail "the package's files"
 dpkg-deb -c "$package" | awk '$1 !~ /^d/ && $2 != "root/root" { print $6 }' | grep . && fail "files not owned by root"
 dpkg-deb -c "$package" | awk '$6 == "./usr/bin/VelmarTessaline" && $1 != "-rwxr-xr-x"' | grep . && fail "the program is not executable"
+# Every time in the package, down to the help book's pages, is that of the newest release in the
+# changelog, whenever the package is made; owners and modes are fixed.
+released=$(sed -n 's/^ -- .*>  //p' "$source_dir/doc/changelog" | head -1)
+"$(dirname "$(realpath "$0")")/check-package-metadata.py" "$package" "$(date -u -d "$released" +%s)" ||
+  fail "the package holds other times than the release's, other owners than root or other modes"
 
 dpkg-deb -x "$package" "$scratch/root"
 root=$scratch/root
@@ -94,8 +102,13 @@ echo "$page" | grep -q "VelmarTessaline $version" || fail "the manual page is no
 text=$(echo "$page" | tr -s '[:space:]' ' ')
 [[ $text == *" \$XDG_CONFIG_HOME/Velmar/LogKeyMaterial.txt "* ]] || fail "the manual page does not name the log key file"
 [[ $text == *" The diagnostic log, one file a day, "* ]] || fail "the manual page does not say the log is one file a day"
+# And the browser engine's folders, named in FILES, with what they hold.
+files_section=$(echo "$page" | sed -n '/^FILES/,/^[A-Z]/p' | tr -s '[:space:]' ' ')
+[[ $files_section == *" \$XDG_DATA_HOME/VelmarTessaline/ The browser engine's website data: "* ]] ||
+  fail "the manual page's FILES do not name the browser engine's data folder"
+[[ $files_section == *" \$XDG_CACHE_HOME/VelmarTessaline/ The browser engine's cache "* ]] ||
+  fail "the manual page's FILES do not name the browser engine's cache"
 # Dated by the newest release in the changelog, in UTC: the same page whenever it is built.
-released=$(sed -n 's/^ -- .*>  //p' "$source_dir/doc/changelog" | head -1)
 expected_date=$(LC_ALL=C date -u -d "$released" '+%B %Y')
 page_date=$(zcat "$root/usr/share/man/man1/VelmarTessaline.1.gz" | sed -n 's/^\.TH [^ ]* "1" "\([^"]*\)".*/\1/p')
 [[ $page_date == "$expected_date" ]] || fail "the manual page is dated \"$page_date\", not \"$expected_date\" as the changelog"
