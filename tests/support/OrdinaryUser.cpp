@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+
 OrdinaryUser::OrdinaryUser() {
   if (::geteuid() != 0) return;
   const passwd* nobody = ::getpwnam("nobody");
@@ -19,10 +22,13 @@ OrdinaryUser::OrdinaryUser() {
 
 void OrdinaryUser::Own(const std::filesystem::path& folder) const {
   if (!switchUser_) return;
-  ::lchown(folder.c_str(), uid_, gid_);
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    ::lchown(entry.path().c_str(), uid_, gid_);
-  }
+  const auto give = [this](const std::filesystem::path& path) {
+    if (::lchown(path.c_str(), uid_, gid_) != 0) {
+      throw std::system_error(errno, std::generic_category(), "Cannot give " + path.string() + " to the user");
+    }
+  };
+  give(folder);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) give(entry.path());
 }
 
 std::string OrdinaryUser::Run(const std::function<std::string()>& check) const {
