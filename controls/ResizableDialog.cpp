@@ -44,15 +44,20 @@ int CResizableDialog::ShowModal() {
 
 bool CResizableDialog::Show(bool show) {
   if (show && !IsShown() && Create()) FitOnWorkAreaNowAndOnScreen();
+  if (!show && IsShown() && !endingModal_) SavePlacementAsItCloses();  // a modeless dialog closing
   return CHelpDlg::Show(show);
 }
 
 void CResizableDialog::EndModal(int result) {
-  {
-    const framework::WindowClosing closing;
-    placement_.Save();
-  }
+  SavePlacementAsItCloses();
+  endingModal_ = true;
   CHelpDlg::EndModal(result);
+  endingModal_ = false;
+}
+
+void CResizableDialog::SavePlacementAsItCloses() {
+  const framework::WindowClosing closing;
+  placement_.Save();
 }
 
 void CResizableDialog::FitOnWorkAreaNowAndOnScreen() {

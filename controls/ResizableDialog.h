@@ -26,6 +26,7 @@ class CResizableDialog : public CHelpDlg {
 
   // Both open the window within the work area of its display, never larger.
   int ShowModal() override;
+  // Hiding a modeless dialog saves its placement, while it is still on the screen.
   bool Show(bool show = true) override;
   // Saves the placement while the window is still on the screen.
   void EndModal(int result) override;
@@ -42,7 +43,10 @@ class CResizableDialog : public CHelpDlg {
   void FitOnWorkAreaNowAndOnScreen();
 
   CAnchorLayout layout_;
+  void SavePlacementAsItCloses();
+
   CPlacementKeeper placement_;
+  bool endingModal_ = false;  // the hiding that ends a modal loop saves nothing again
   CSizeGrip* grip_ = nullptr;
   std::unique_ptr<framework::OnScreenWatch> fitOnScreen_;
 };

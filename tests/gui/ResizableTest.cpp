@@ -86,6 +86,7 @@ TEST(ResizableDialog, PlacementIsSavedAndRestored) {
     dialog.SetSize(40, 50, 700, 500);
     ASSERT_TRUE(SettleUntil([&] { return dialog.GetRect() == wxRect(40, 50, 700, 500); }));
     Settle();
+    dialog.Hide();  // a modeless dialog closes so
   }
   EXPECT_EQ(platform::Registry().ReadString(kPlacementKey, "VelmarTessalineTestWindowPlacement"),
             std::optional<std::string>("40,50,740,550,1,0,0,0"));
