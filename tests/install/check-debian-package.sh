@@ -94,9 +94,11 @@ done
 echo "--- manual page"
 page=$(zcat "$root/usr/share/man/man1/VelmarTessaline.1.gz" | MANWIDTH=80 man -l - 2>"$scratch/man-errors")
 echo "$page"
-[[ ! -s $scratch/man-errors ]] && echo "$page" | grep -q -- '--no-splash' && echo "$page" | grep -qi '^FILES' ||
+# Here-strings, not pipes: a grep that stops at its first match would cut off an echo still
+# writing a long page, and pipefail would take that for a failure.
+[[ ! -s $scratch/man-errors ]] && grep -q -- '--no-splash' <<<"$page" && grep -qi '^FILES' <<<"$page" ||
   fail "the manual page lacks the program's options or its files: $(cat "$scratch/man-errors")"
-echo "$page" | grep -q "VelmarTessaline $version" || fail "the manual page is not of version $version"
+grep -q "VelmarTessaline $version" <<<"$page" || fail "the manual page is not of version $version"
 # Among its files the key material of the dive-computer logs, and the diagnostic log as it is
 # kept: one file a day. The text is read as one line, its justified spaces as one.
 text=$(echo "$page" | tr -s '[:space:]' ' ')
