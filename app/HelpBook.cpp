@@ -14,6 +14,7 @@
 #include "engine/support/DebugLog.h"
 #include "framework/Help.h"
 #include "framework/WindowFrames.h"
+#include "framework/WxUserInterface.h"
 #include "platform/ProgramFileFolders.h"
 #include "platform/UserInterface.h"
 #include "resources/ProgramResources.h"
@@ -106,7 +107,10 @@ class HelpViewer : public wxHtmlHelpController {
       controls::FitOnWorkArea(frame);
     });
     frame.Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-      SavePlacement();
+      {
+        const framework::WindowClosing closing;  // a failure is told once the window has gone
+        SavePlacement();
+      }
       ForgetFrame();
       event.Skip();
     });
