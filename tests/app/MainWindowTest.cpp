@@ -185,12 +185,15 @@ TEST(MainWindow, ThePlacementComesBackAndIsKeptAgainAtExit) {
               sheet = MainWindow()->Sheet()->GetRect();
               MainWindow()->SetSize(100, 80, 1450, 1050);
             })
-      .Then("the main window resized on the screen",
-            [] { return framework::FrameOnScreen(*MainWindow()) == std::optional(wxRect(100, 80, 1450, 1050)); },
+      // The display may have the new frame before the window has laid out its new size.
+      .Then("the main window resized on the screen and its tab sheet with it",
+            [&] {
+              return framework::FrameOnScreen(*MainWindow()) == std::optional(wxRect(100, 80, 1450, 1050)) &&
+                     MainWindow()->Sheet()->GetRect() == wxRect(sheet.GetTopLeft(), sheet.GetSize() + wxSize(50, 50));
+            },
             [&] {
               Pump();
               ExpectLaidOut(*MainWindow());
-              EXPECT_EQ(MainWindow()->Sheet()->GetRect(), wxRect(sheet.GetTopLeft(), sheet.GetSize() + wxSize(50, 50)));
               MainWindow()->Close();
             });
   EXPECT_EQ(run.Run({"--no-splash"}), 0);
