@@ -26,7 +26,7 @@ if [[ ${1:-} == --inside ]]; then
   message_or_end_or() { message_or_end || "$@"; }
   close_window() { wmctrl -i -c "$1"; }
   viewer_shown() { xdotool search --onlyvisible --name 'Viewer$' >/dev/null; }
-  viewer_or_end() { viewer_shown || ended "$pid"; }
+  viewer_message_or_end() { viewer_shown || message_or_end; }
   main_window_back() { no_window_named '^Preferences$' && active_window_named 'Velmar Tessaline v'; }
 
   start_window_manager
@@ -103,10 +103,12 @@ if [[ ${1:-} == --inside ]]; then
     close_window "$main"
     held=held
     viewer_shown && held=no
-    wait_for "viewer or end (try $try)" viewer_or_end
-    if ended "$pid"; then
-      wait "$pid" || { echo "FAILED: the program ended with status $? (try $try)"; exit 1; }
-      echo "try $try: the close request came before the command, status 0"
+    # On a slow machine the close request can overtake the command: the main window then closes
+    # at once, telling of its placement that cannot be saved, and no viewer comes.
+    wait_for "viewer, message or end (try $try)" viewer_message_or_end
+    if ! viewer_shown; then
+      ends_after "close request before the command, try $try" held
+      echo "try $try: the close request came before the command: status 0, $messages message"
       continue
     fi
     wait_for "viewer (try $try)" active_window_named 'Viewer'
