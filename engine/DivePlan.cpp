@@ -30,7 +30,10 @@ void LogCompartmentLine(const char* title, const CompartmentValues& values, cons
 
 }  // namespace
 
-CDivePlan::CDivePlan() { bellGas_.SetAir(); }
+CDivePlan::CDivePlan() {
+  bellGas_.SetAir();
+  UpdateModelSurface();
+}
 
 CDivePlan::DecoLimits CDivePlan::ReadDecoLimits(const DecoLimitSettings& settings) {
   using namespace setting_ranges;

@@ -13,7 +13,8 @@ using DivePlanTest = DiveTest;
 TEST_F(DivePlanTest, ANewDiveHasTheDiveDefaults) {
   const CDivePlan dive;
   EXPECT_EQ(dive.GetSurfacePressure(), 1000);
-  EXPECT_EQ(dive.GetModelSurfacePressure(), 1000);
+  // The model's surface is 1000 mbar less the default 30 mbar offset, however the dive is made.
+  EXPECT_EQ(dive.GetModelSurfacePressure(), 970);
   EXPECT_EQ(dive.GetGfLow(), 20);
   EXPECT_EQ(dive.GetGfHigh(), 80);
   EXPECT_EQ(dive.GetDescentRate(), 20);
@@ -26,6 +27,22 @@ TEST_F(DivePlanTest, ANewDiveHasTheDiveDefaults) {
   EXPECT_EQ(dive.GetStepCount(), 0);
   EXPECT_EQ(dive.GetUserPlanPointCount(), 0);
   EXPECT_FALSE(dive.IsModified());
+}
+
+TEST_F(DivePlanTest, TheModelSurfaceIsTheSurfaceLessTheOffsetFromTheStartWhateverTheSettersAreGiven) {
+  for (const int offsetMbar : {30, 0, 55}) {
+    SCOPED_TRACE(offsetMbar);
+    AppSettings().decoSurfaceOffsetMbar.Set(offsetMbar);
+    CDivePlan dive;
+    EXPECT_EQ(dive.GetModelSurfacePressure(), 1000 - offsetMbar);
+    // Setting the surface it already has changes nothing, and must not leave the offset out.
+    EXPECT_FALSE(dive.SetSurfacePressure(1000));
+    EXPECT_EQ(dive.GetModelSurfacePressure(), 1000 - offsetMbar);
+    EXPECT_TRUE(dive.SetSurfacePressure(1013));
+    EXPECT_EQ(dive.GetModelSurfacePressure(), 1013 - offsetMbar);
+    EXPECT_TRUE(dive.SetSurfacePressure(1000));
+    EXPECT_EQ(dive.GetModelSurfacePressure(), 1000 - offsetMbar);
+  }
 }
 
 TEST_F(DivePlanTest, LoadDefaultsTakesTheRegistrySettings) {

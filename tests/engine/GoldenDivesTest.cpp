@@ -150,9 +150,9 @@ TEST_F(GoldenDivesTest, TheLastStopChangesSmoothlyWithSurfacePressure) {
     int surfacingSec;
     double maxCeilingMetres;
   };
-  for (const Case& c : {Case{1040, 1109, 4235, 4.432924}, Case{1050, 1049, 4175, 4.397110},
-                        Case{1060, 989, 4115, 4.361296}, Case{1070, 989, 4115, 4.325482},
-                        Case{1080, 929, 4055, 4.289668}}) {
+  for (const Case& c : {Case{1040, 1109, 4235, 4.471215}, Case{1050, 1049, 4175, 4.438923},
+                        Case{1060, 989, 4115, 4.406632}, Case{1070, 989, 4115, 4.374340},
+                        Case{1080, 929, 4055, 4.342048}}) {
     SCOPED_TRACE(c.surfaceMbar);
     CDivePlan dive;
     PrepareDive(dive, group, 60, 85);
@@ -165,6 +165,43 @@ TEST_F(GoldenDivesTest, TheLastStopChangesSmoothlyWithSurfacePressure) {
     EXPECT_EQ(dive.GetLastStepTime(), c.surfacingSec);
     EXPECT_NEAR(dive.GetStepMaxCeiling(dive.GetStepCount() - 1), c.maxCeilingMetres, 1e-6);
     EXPECT_EQ(dive.GetDecoLimit(), 1600);
+  }
+}
+
+TEST_F(GoldenDivesTest, StopsThatTheFourthCompartmentControlsTakeItsPublishedNitrogenB) {
+  // Air, last stop 3 m: with the 18.5-minute compartment's b at its published 0.7825 each dive
+  // keeps one more minute at one stop than the misprinted 0.7725 gave (2537, 1817 and 6437 s).
+  struct Case {
+    double depthMetres;
+    int bottomEndSec;
+    double gfLow;
+    double gfHigh;
+    std::vector<Leg> stops;
+    int surfacingSec;
+  };
+  const Case cases[] = {
+      {30, 1500, 30, 80,
+       {{kPointDeco, 12, 1609, 251}, {kPointDeco, 9, 1878, 102}, {kPointDeco, 6, 1998, 162},
+        {kPointDeco, 3, 2178, 402}},
+       2597},
+      {30, 1200, 30, 80,
+       {{kPointDeco, 12, 1309, 131}, {kPointDeco, 9, 1458, 102}, {kPointDeco, 6, 1578, 102},
+        {kPointDeco, 3, 1698, 162}},
+       1877},
+      {40, 1500, 50, 50,
+       {{kPointDeco, 15, 1651, 89}, {kPointDeco, 12, 1758, 282}, {kPointDeco, 9, 2058, 522},
+        {kPointDeco, 6, 2598, 1062}, {kPointDeco, 3, 3678, 2802}},
+       6497},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.surfacingSec);
+    CDivePlan dive;
+    PrepareDive(dive, group, c.gfLow, c.gfHigh);
+    dive.SetLastStopDepth(3);
+    AddUserPoint(dive, c.depthMetres, c.bottomEndSec);
+    ASSERT_TRUE(Calculate(dive));
+    ExpectStops(dive, c.stops);
+    EXPECT_EQ(dive.GetLastStepTime(), c.surfacingSec);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <random>
 
+#include "engine/PlanGroup.h"
 #include "engine/PredictionPoint.h"
 #include "tests/views/GeneratorTestSupport.h"
 #include "views/core/GeneratorChecks.h"
@@ -318,4 +319,75 @@ TEST_F(GeneratorPlansTest, NoPlanOfAnApprovedRandomPageWarnsOfItsOxygenAndItsSet
   EXPECT_GT(approved, kPages / 5);
 }
 
+// The stops of a dive as (depth, run time) pairs of its deco legs, and its surfacing time last.
+std::vector<std::pair<double, int>> StopsAndSurfacing(const CDivePlan& dive) {
+  std::vector<std::pair<double, int>> stops;
+  for (int p = 0; p < dive.GetPlanPlusPointCount(); ++p) {
+    const CPlanPoint& point = *dive.GetPlanPlusPoint(p);
+    if (point.type == kPointDeco) stops.emplace_back(point.GetDepth(), point.startSec + point.durationSec);
+  }
+  stops.emplace_back(0, dive.GetLastStepTime());
+  return stops;
+}
+
+// The page's dive as the planner makes it: a dive of a plan group with the page's settings and
+// gases, calculated as the generator calculates its own.
+std::unique_ptr<CPlanGroup> PlannersDive(const GeneratorPage& page, double depthMetres, int durationMin) {
+  auto group = std::make_unique<CPlanGroup>();
+  CDivePlan& dive = *group->GetDivePlan(0);
+  const GenerationSettings settings = page.Settings();
+  dive.SetSurfacePressure(settings.surfacePressureMbar);
+  dive.SetGfLow(settings.gfLowPercent);
+  dive.SetGfHigh(settings.gfHighPercent);
+  dive.SetDescentRate(settings.descentRateMetresPerMin);
+  dive.SetAscentRate(settings.ascentRateMetresPerMin);
+  dive.SetLastStopDepth(settings.lastStopMetres);
+  dive.SetMaxPpo2(settings.maxPpo2Bar);
+  dive.SetMaxEad(settings.maxEadMetres);
+  dive.SetSkipValidation(true);
+  dive.AddUserPlanPoint(0, durationMin * 60, depthMetres * 100, true, 0, 0, 0, false);
+  EnginePlanCalculator engine;
+  EXPECT_TRUE(engine.Calculate(dive, page.travel.Rows(), page.deco.Rows()));
+  return group;
+}
+
+TEST_F(GeneratorPlansTest, AGeneratedDiveStopsAndSurfacesAsThePlannersOwnAtEverySurfacePressure) {
+  // Both take the model's surface as the surface pressure less the 30 mbar offset; at the
+  // generator's default 1000 mbar too, where a dive made with that surface already in place
+  // once kept the model at 1000 and came up minutes early.
+  struct Dive {
+    double depthMetres;
+    int durationMin;
+    std::vector<CGasSwitch> travel;
+    std::vector<CGasSwitch> deco;
+  };
+  const Dive dives[] = {
+      {30, 25, {SwitchOf(0, kAir)}, {}},
+      {40, 25, {SwitchOf(0, kAir)}, {}},
+      {60, 20, {SwitchOf(0, kTrimix2135)}, {SwitchOf(6, kOxygen), SwitchOf(21, kNitrox50)}},
+  };
+  for (const double surfaceMbar : {1000.0, 990.0, 1013.0}) {
+    for (const Dive& planned : dives) {
+      SCOPED_TRACE(testing::Message() << planned.depthMetres << " m at " << surfaceMbar << " mbar");
+      GeneratorPage page = MetricPage(planned.depthMetres, planned.depthMetres, 1, planned.durationMin,
+                                      planned.durationMin, 1);
+      page.SetShown(kSurfacePressure, surfaceMbar);
+      page.SetShown(kGfLow, 30);
+      page.SetShown(kGfHigh, 80);
+      page.SetShown(kMaxPpo2, 1.65);  // oxygen at 6 m below 1013 mbar is 1.61 bar
+      AddSwitches(page.travel, planned.travel);
+      AddSwitches(page.deco, planned.deco);
+      const auto generated = CheckAndRun(page);
+      ASSERT_TRUE(generated->generated);
+      const CDivePlan& dive = *generated->run.PlanAt(0, 0).dive;
+      EXPECT_EQ(dive.GetModelSurfacePressure(), surfaceMbar - 30);
+      const auto planner = PlannersDive(page, planned.depthMetres, planned.durationMin);
+      const auto stops = StopsAndSurfacing(dive);
+      EXPECT_GT(stops.size(), 2u);
+      EXPECT_EQ(stops, StopsAndSurfacing(*planner->GetDivePlan(0)));
+    }
+  }
+}
+
 }  // namespace
+
