@@ -4,8 +4,16 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/ResourceArithmetic.h"
+
 namespace platform::rc {
 namespace {
+
+// #include may nest this deep, and all the files it reads for one script together are bounded,
+// so that a script including itself cannot take unbounded time or memory.
+constexpr int kMaxIncludeDepth = 8;
+constexpr int kMaxIncludes = 256;
+constexpr std::size_t kMaxIncludedBytes = 1 << 20;
 
 bool IsIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -53,11 +61,10 @@ bool Lexer::Fail(const std::string& file, int line, const std::string& what) {
   return false;
 }
 
-bool Lexer::Active() const {
-  for (bool condition : conditions_) {
-    if (!condition) return false;
-  }
-  return true;
+void Lexer::PushCondition(bool value, const std::string& file, int lineNumber) {
+  conditions_.push_back(value);
+  if (!value) ++falseConditions_;
+  conditionStarts_.emplace_back(file, lineNumber);
 }
 
 LexResult Lexer::Run(std::string_view text, const std::string& fileName) {
@@ -83,6 +90,7 @@ bool Lexer::Directive(std::string_view line, const std::string& file, int lineNu
 
   if (name == "endif") {
     if (conditions_.empty()) return Fail(file, lineNumber, "#endif without #if");
+    if (!conditions_.back()) --falseConditions_;
     conditions_.pop_back();
     conditionStarts_.pop_back();
     return true;
@@ -90,25 +98,25 @@ bool Lexer::Directive(std::string_view line, const std::string& file, int lineNu
   if (name == "else") {
     if (conditions_.empty()) return Fail(file, lineNumber, "#else without #if");
     conditions_.back() = !conditions_.back();
+    if (conditions_.back()) --falseConditions_;
+    else ++falseConditions_;
     return true;
   }
   if (name == "ifdef" || name == "ifndef") {
     std::string symbol(rest);
     bool defined = defines_.count(symbol) != 0 || flagDefines_.count(symbol) != 0;
-    conditions_.push_back(name == "ifdef" ? defined : !defined);
-    conditionStarts_.emplace_back(file, lineNumber);
+    PushCondition(name == "ifdef" ? defined : !defined, file, lineNumber);
     return true;
   }
   if (name == "if") {
     std::size_t pos = 0;
     long value = 0;
     if (ReadNumber(rest, pos, value)) {
-      conditions_.push_back(value != 0);
+      PushCondition(value != 0, file, lineNumber);
     } else {
       auto found = defines_.find(std::string(rest));
-      conditions_.push_back(found != defines_.end() && found->second != 0);
+      PushCondition(found != defines_.end() && found->second != 0, file, lineNumber);
     }
-    conditionStarts_.emplace_back(file, lineNumber);
     return true;
   }
   if (!Active()) return true;
@@ -124,7 +132,7 @@ bool Lexer::Directive(std::string_view line, const std::string& file, int lineNu
     bool negative = !value.empty() && value.front() == '-';
     if (negative) pos = 1;
     if (ReadNumber(value, pos, number) && pos == value.size()) {
-      defines_[symbol] = negative ? -number : number;
+      defines_[symbol] = negative ? WrappingNegate(number) : number;
     } else if (auto other = defines_.find(std::string(value)); other != defines_.end()) {
       defines_[symbol] = other->second;
     } else {
@@ -137,18 +145,27 @@ bool Lexer::Directive(std::string_view line, const std::string& file, int lineNu
     flagDefines_.erase(std::string(rest));
     return true;
   }
-  if (name == "include") {
-    if (rest.size() >= 2 && rest.front() == '<') return true;  // system headers: nothing for us
-    if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') {
-      return Fail(file, lineNumber, "malformed #include");
-    }
-    std::string included(rest.substr(1, rest.size() - 2));
-    if (depth > 8) return Fail(file, lineNumber, "#include nested too deeply");
-    std::optional<std::string> text = resolveInclude_ ? resolveInclude_(included) : std::nullopt;
-    if (!text) return Fail(file, lineNumber, "cannot open include file \"" + included + "\"");
-    return LexFile(*text, included, depth + 1);
-  }
+  if (name == "include") return Include(rest, file, lineNumber, depth);
   return true;  // #pragma and others change nothing here
+}
+
+bool Lexer::Include(std::string_view quotedName, const std::string& file, int lineNumber, int depth) {
+  if (quotedName.size() >= 2 && quotedName.front() == '<') return true;  // system headers: nothing for us
+  if (quotedName.size() < 2 || quotedName.front() != '"' || quotedName.back() != '"') {
+    return Fail(file, lineNumber, "malformed #include");
+  }
+  std::string included(quotedName.substr(1, quotedName.size() - 2));
+  if (depth > kMaxIncludeDepth) return Fail(file, lineNumber, "#include nested too deeply");
+  if (++includeCount_ > kMaxIncludes) {
+    return Fail(file, lineNumber, "more than " + std::to_string(kMaxIncludes) + " #include files");
+  }
+  std::optional<std::string> text = resolveInclude_ ? resolveInclude_(included) : std::nullopt;
+  if (!text) return Fail(file, lineNumber, "cannot open include file \"" + included + "\"");
+  includedBytes_ += text->size();
+  if (includedBytes_ > kMaxIncludedBytes) {
+    return Fail(file, lineNumber, "#include files larger than " + std::to_string(kMaxIncludedBytes) + " bytes in all");
+  }
+  return LexFile(*text, included, depth + 1);
 }
 
 bool Lexer::LexFile(std::string_view text, const std::string& fileName, int depth) {

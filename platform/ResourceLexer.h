@@ -36,8 +36,10 @@ class Lexer {
  private:
   bool LexFile(std::string_view text, const std::string& fileName, int depth);
   bool Directive(std::string_view line, const std::string& file, int lineNumber, int depth);
+  bool Include(std::string_view quotedName, const std::string& file, int lineNumber, int depth);
   bool Fail(const std::string& file, int line, const std::string& what);
-  bool Active() const;
+  void PushCondition(bool value, const std::string& file, int lineNumber);
+  bool Active() const { return falseConditions_ == 0; }
 
   std::map<std::string, long>& defines_;
   std::set<std::string> flagDefines_;
@@ -45,7 +47,10 @@ class Lexer {
   std::vector<std::string*> fileNames_;
   std::vector<std::unique_ptr<std::string>> ownedNames_;
   std::vector<bool> conditions_;
+  std::size_t falseConditions_ = 0;  // of conditions_, so that skipping text need not walk them
   std::vector<std::pair<std::string, int>> conditionStarts_;
+  int includeCount_ = 0;
+  std::size_t includedBytes_ = 0;
   LexResult result_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ResourceTokenReader.h"
 
+#include "platform/ResourceArithmetic.h"
 #include "platform/ResourceConstants.h"
 
 namespace platform::rc {
@@ -82,8 +83,8 @@ bool TokenReader::Expression(long& value) {
     if (!Unary(right)) return false;
     if (negate) value &= ~right;
     else if (c == '|') value |= right;
-    else if (c == '+') value += right;
-    else if (c == '-') value -= right;
+    else if (c == '+') value = WrappingAdd(value, right);
+    else if (c == '-') value = WrappingSubtract(value, right);
     else value &= right;
   }
 }
@@ -105,11 +106,19 @@ bool TokenReader::Style(long& value) {
 }
 
 bool TokenReader::Unary(long& value) {
+  if (expressionNesting_ > kMaxExpressionNesting) return Fail(Peek(), "expression nested too deeply");
+  ++expressionNesting_;
+  const bool ok = Operand(value);
+  --expressionNesting_;
+  return ok;
+}
+
+bool TokenReader::Operand(long& value) {
   const Token& token = Peek();
   if (IsPunctuation(token, '-') || IsPunctuation(token, '~')) {
     Next();
     if (!Unary(value)) return false;
-    value = token.text[0] == '-' ? -value : ~value;
+    value = token.text[0] == '-' ? WrappingNegate(value) : ~value;
     return true;
   }
   if (IsWord(token, "NOT")) {  // a leading NOT clears bits from nothing

@@ -35,7 +35,8 @@ class TokenReader {
   // Skips a BEGIN ... END block with everything nested in it.
   bool SkipBlock();
 
-  // expression := unary { ('|' | '+' | '-' | '&') ['NOT'] unary }
+  // expression := unary { ('|' | '+' | '-' | '&') ['NOT'] unary }, wrapping on overflow; unary
+  // operators and parentheses nest at most kMaxExpressionNesting deep.
   bool Expression(long& value);
   // A style: terms joined by '|', each ORed into value, or cleared from it after NOT.
   bool Style(long& value);
@@ -45,11 +46,17 @@ class TokenReader {
   const std::string& Error() const { return error_; }
 
  private:
+  static constexpr int kMaxExpressionNesting = 256;
+
+  // Operand, refused inside more than kMaxExpressionNesting unary operators and parentheses so
+  // that no input recurses without bound.
   bool Unary(long& value);
+  bool Operand(long& value);
   bool Known(const Token& token, long& value) const;
 
   std::vector<Token> tokens_;
   std::size_t pos_ = 0;
+  int expressionNesting_ = 0;
   const std::map<std::string, long>& defines_;
   std::string error_;
 };

@@ -3,6 +3,8 @@
 // to be the files they are meant to be.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/RegistryDocument.h"
 #include "platform/ResourceScript.h"
 #include "tests/fuzz/CorpusFiles.h"
@@ -13,6 +15,22 @@
 namespace {
 
 const std::uint8_t* Bytes(const std::string& text) { return reinterpret_cast<const std::uint8_t*>(text.data()); }
+
+// Seeds whose names start so are scripts the reader must refuse.
+bool IsRefusedSeed(const std::filesystem::path& file) { return file.filename().string().rfind("refused-", 0) == 0; }
+
+// A seed read as the fuzz target reads it: as the language library's script, beside the
+// program's header.
+platform::ResourceParseResult ParseSeed(const std::filesystem::path& file) {
+  const std::string text = ReadFileText(file);
+  const std::string header = ReadFileText(std::filesystem::path(VT_RESOURCE_DIR) / "resource.h");
+  return platform::ParseResourceScript(text, file.filename().string(),
+                                       [&](const std::string& name) -> std::optional<std::string> {
+                                         if (name == "resource.h") return header;
+                                         if (name == "VelmarTessalineSpa.rc") return text;
+                                         return std::nullopt;
+                                       });
+}
 
 }  // namespace
 
@@ -46,15 +64,10 @@ TEST(PlatformFuzzCorpus, TwoSettingsSeedsAreDamagedAndTwoAreNot) {
 }
 
 TEST(PlatformFuzzCorpus, EveryResourceSeedParses) {
-  const auto header = ReadFileText(std::filesystem::path(VT_RESOURCE_DIR) / "resource.h");
   std::size_t strings = 0, dialogs = 0, menus = 0, accelerators = 0, toolbars = 0, images = 0;
   for (const auto& file : CorpusFiles("resource_script")) {
-    const platform::ResourceParseResult parsed =
-        platform::ParseResourceScript(ReadFileText(file), file.filename().string(),
-                                      [&](const std::string& name) -> std::optional<std::string> {
-                                        if (name == "resource.h") return header;
-                                        return std::nullopt;
-                                      });
+    if (IsRefusedSeed(file)) continue;
+    const platform::ResourceParseResult parsed = ParseSeed(file);
     ASSERT_TRUE(parsed.ok) << parsed.error;
     strings += parsed.script.strings.size();
     dialogs += parsed.script.dialogs.size();
@@ -63,12 +76,31 @@ TEST(PlatformFuzzCorpus, EveryResourceSeedParses) {
     toolbars += parsed.script.toolbars.size();
     images += parsed.script.bitmaps.size() + parsed.script.icons.size() + parsed.script.cursors.size();
   }
-  // Counted in the seeds: 6 + 1 strings, 2 dialogs, 2 menus, 1 accelerator table, 1 toolbar,
-  // 3 bitmaps, 6 icons and 1 cursor.
-  EXPECT_EQ(strings, 7u);
+  // Counted in the seeds: 6 + 1 + 1 + 4 strings, 2 dialogs, 2 menus, 1 accelerator table,
+  // 1 toolbar, 3 bitmaps, 6 icons and 1 cursor.
+  EXPECT_EQ(strings, 12u);
   EXPECT_EQ(dialogs, 2u);
   EXPECT_EQ(menus, 2u);
   EXPECT_EQ(accelerators, 1u);
   EXPECT_EQ(toolbars, 1u);
   EXPECT_EQ(images, 10u);
+}
+
+TEST(PlatformFuzzCorpus, TheRefusedResourceSeedsAreRefusedForTheirFault) {
+  const std::map<std::string, std::string> faults = {
+      {"refused-deep-parentheses.rc", "refused-deep-parentheses.rc(4): expression nested too deeply"},
+      {"refused-deep-unary.rc", "refused-deep-unary.rc(4): expression nested too deeply"},
+      {"refused-self-include.rc", "): more than 256 #include files"},
+  };
+  std::size_t refused = 0;
+  for (const auto& file : CorpusFiles("resource_script")) {
+    if (!IsRefusedSeed(file)) continue;
+    ++refused;
+    const std::string& fault = faults.at(file.filename().string());
+    const platform::ResourceParseResult parsed = ParseSeed(file);
+    EXPECT_FALSE(parsed.ok) << file.filename();
+    ASSERT_GE(parsed.error.size(), fault.size());
+    EXPECT_EQ(parsed.error.substr(parsed.error.size() - fault.size()), fault);
+  }
+  EXPECT_EQ(refused, faults.size());
 }
