@@ -46,16 +46,12 @@ TEST(Zhl16CoefficientsTest, PublishedValuesInEachVariant) {
 TEST(Zhl16CoefficientsTest, TheFourthCompartmentHasItsPublishedNitrogenBInEveryVariant) {
   // 18.5 min nitrogen half-time, a 0.7562 bar, b 0.7825 in every published ZH-L16 table.
   const CZhl16Coefficients table;
+  const Zhl16Compartment published{18.5, 6.99, 756.2, 0.7825, 1045.8, 0.7223};
   for (const int variant : {kZhl16A, kZhl16C, kZhl16Custom}) {
     SCOPED_TRACE(variant);
     Zhl16Compartment values;
     ASSERT_TRUE(table.GetCompartment(variant, 3, values));
-    EXPECT_EQ(values.nitrogenHalfTimeMin, 18.5);
-    EXPECT_EQ(values.nitrogenAMbar, 756.2);
-    EXPECT_EQ(values.nitrogenB, 0.7825);
-    EXPECT_EQ(values.heliumHalfTimeMin, 6.99);
-    EXPECT_EQ(values.heliumAMbar, 1045.8);
-    EXPECT_EQ(values.heliumB, 0.7223);
+    ExpectSame(values, published);
   }
 }
 
