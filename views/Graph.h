@@ -32,6 +32,9 @@ class CGraph : public wxWindow, public GraphModel {
   void Draw();
   // Paints the graph as it stands for a client area of that size.
   void Render(wxDC& dc, const wxSize& size);
+  // Lays the plot out for the window's present size and data as the next paint will, so that
+  // the time under the cursor is the one about to be seen, before the window has painted again.
+  void LayOutPlot();
   // The page whose dive the graph shows: its parent window, when that is a page.
   const IGraphPage* Page() const;
 
@@ -70,6 +73,8 @@ class CGraph : public wxWindow, public GraphModel {
   };
   BaseKey CurrentBaseKey(const wxSize& size) const;
 
+  // The plot's place for a client area of that size, measured with the graph's fonts in dc.
+  void LayOutPlot(wxDC& dc, const wxSize& size);
   void DrawBanners(wxDC& dc);
   void DrawBanner(wxDC& dc, int textId, int fontHeight, bool centred);
   void DrawTicks(wxDC& dc);

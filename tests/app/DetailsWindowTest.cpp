@@ -3,6 +3,11 @@
 // reference.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
 #include "app/DivePlannerDlg.h"
 #include "bench/BenchmarkDives.h"
 #include "engine/AppSettings.h"
@@ -11,7 +16,9 @@
 #include "resources/resource.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/gui/ScreenState.h"
 #include "tests/support/TempFolders.h"
+#include "views/XYLineGraph.h"
 
 namespace {
 
@@ -28,6 +35,86 @@ std::string PanelValue(const views::CDetails& details, int labelId) {
     if (readout.label == ResourceString(labelId)) return readout.value;
   }
   return "no such label";
+}
+
+views::CXYLineGraph& SelectedGraph() { return *MainWindow()->DivePage(MainWindow()->GetActiveTab())->Graph(); }
+
+// The mouse over a point of the graph's client area.
+void MoveMouseTo(views::CXYLineGraph& graph, wxPoint point) { wxUIActionSimulator().MouseMove(graph.ClientToScreen(point)); }
+
+// The mouse over the plot of the selected dive's graph, at a fraction of the plot's width, halfway down.
+void MoveMouseAcrossPlot(double fraction) {
+  views::CXYLineGraph& graph = SelectedGraph();
+  const views::PixelRect& plot = graph.PlotLayout().plotRect;
+  MoveMouseTo(graph, wxPoint(plot.left + static_cast<int>(plot.Width() * fraction), (plot.top + plot.bottom) / 2));
+}
+
+void ClickDiveTab(int index) {
+  wxPoint tab;
+  ASSERT_TRUE(FindTabPoint(*MainWindow()->Sheet(), index, tab));
+  ClickOn(MainWindow()->Sheet(), tab);
+}
+
+// What the Details window shows: its read-outs and, with data, the bars' heights.
+struct ShownFigures {
+  std::vector<std::pair<std::string, std::string>> readouts;
+  std::vector<double> barPercents;
+  bool operator==(const ShownFigures&) const = default;
+};
+
+ShownFigures Shown(const views::CDetails& details) {
+  ShownFigures shown;
+  for (const views::DetailsReadout& readout : views::DetailsReadouts(details.values, DisplayUnits())) {
+    shown.readouts.emplace_back(readout.label, readout.value);
+  }
+  if (details.values.hasData) {
+    const auto coefficients = views::LoadCompartmentCoefficients(details.GetCoefficientSet());
+    for (const views::CompartmentLoading& loading : views::CompartmentLoadings(details.values, coefficients)) {
+      shown.barPercents.push_back(loading.totalPercent);
+      shown.barPercents.push_back(loading.nitrogenPercent);
+    }
+  }
+  return shown;
+}
+
+// Where the cursor of the selected dive's graph stands, and what the Details window showed there.
+struct CursorSnapshot {
+  wxPoint pixel;
+  int timeSec = 0;
+  ShownFigures figures;
+};
+
+// The steps that check the change the step before made: once ready (the change has been shown),
+// the cursor of the selected dive's graph moves away and back to where it stood, and the Details
+// window must then show what it showed when ready; then next acts.
+ProgramRun& ThenCursorAwayAndBack(ProgramRun& run, const std::string& change, ProgramRun::Condition ready,
+                                  ProgramRun::Action next) {
+  auto before = std::make_shared<CursorSnapshot>();
+  return run
+      .Then(change, std::move(ready),
+            [before] {
+              views::CXYLineGraph& graph = SelectedGraph();
+              before->pixel = wxPoint(graph.MouseCursorPixel().x, graph.MouseCursorPixel().y);
+              before->timeSec = MainWindow()->Details()->values.stepTimeSec;
+              before->figures = Shown(*MainWindow()->Details());
+              const views::PixelRect& plot = graph.PlotLayout().plotRect;
+              MoveMouseAcrossPlot(before->pixel.x > (plot.left + plot.right) / 2 ? 0.2 : 0.8);
+            })
+      .Then("the cursor moved away after " + change,
+            [before] { return MainWindow()->Details()->values.stepTimeSec != before->timeSec; },
+            [before] { MoveMouseTo(SelectedGraph(), before->pixel); })
+      .Then("the cursor back after " + change,
+            [before] { return MainWindow()->Details()->values.stepTimeSec == before->timeSec; },
+            [before, change, next = std::move(next)] {
+              EXPECT_EQ(Shown(*MainWindow()->Details()), before->figures) << "after " << change;
+              next();
+            });
+}
+
+// The selected tab is the dive's and its graph has been drawn since first asked.
+ProgramRun::Condition DivePageDrawn(int index) {
+  auto drawn = Drawn([index] { return static_cast<wxWindow*>(MainWindow()->DivePage(index)->Graph()); });
+  return [index, drawn] { return MainWindow()->GetActiveTab() == index && drawn(); };
 }
 
 }  // namespace
@@ -89,5 +176,80 @@ TEST(DetailsWindow, OpensOnceFromTheViewMenuFollowsTheStepsAndClosesCleanly) {
         MainWindow()->PlanGroup().ClearModified();
         MainWindow()->Close();
       });
+  EXPECT_EQ(run.Run({"--no-splash"}), 0);
+}
+
+// The Details window shows the step under the graph's cursor of the selected dive as it stands
+// after each change, as the cursor moved away and back would show it.
+TEST(DetailsWindow, FollowsTheSelectedDiveAtTheCursorThroughSettingsTabsResizeAndNew) {
+  TempFolders folders;
+  auto surfaceField = [] { return dynamic_cast<wxTextCtrl*>(MainWindow()->DivePage(0)->FindWindow(IDC_DS_SURFACE_PRESSURE)); };
+  auto details = [] { return MainWindow()->Details(); };
+  auto atCursor = [details] { return details()->values.stepTimeSec == SelectedGraph().GetCursorX(); };
+  wxSize graphSize;
+  ProgramRun run;
+  run.Answer(wxID_NO);  // New: the changes are not saved
+  AgreeToTheDisclaimer(run)
+      .Then("the main window on the screen", MainWindowOnScreen, [] {
+        CPlanGroup& plan = MainWindow()->PlanGroup();
+        CDivePlan& first = *plan.GetDivePlan(0);
+        first.SetSurfacePressure(850);
+        PlanOpenCircuitTrimix(first);
+        plan.CalculateDivePlan(0, true);
+        RunCommand(ID_DIVE_ADD);
+        AddBenchmarkPoint(*plan.GetDivePlan(1), 30, 1500, 21, 0);  // air, 30 m for 25 min
+        plan.CalculateDivePlan(1, true);
+        RunCommand(ID_VIEW_DETAILS);
+      })
+      .Then("the second dive's page and the Details window",
+            [&] { return MainWindow()->GetActiveTab() == 1 && details() != nullptr && details()->values.hasData; },
+            [&] {
+              // Beside the dive page's graph, not over it.
+              details()->Move(0, wxGetDisplaySize().y - details()->GetSize().y);
+              ClickDiveTab(0);
+            })
+      .Then("the first dive's page drawn", DivePageDrawn(0), [] { MoveMouseAcrossPlot(0.4); })
+      .Then("the first dive at the cursor", [&] { return atCursor() && details()->values.stepTimeSec > 0; },
+            [&] {
+              EXPECT_EQ(details()->values.surfacePressureMbar, 850);
+              ClickOn(surfaceField());
+            })
+      .Then("Surface Pressure focused", [&] { return wxWindow::FindFocus() == surfaceField(); }, [] {
+        wxUIActionSimulator keys;
+        keys.Char('a', wxMOD_CONTROL);
+        keys.Text("1013");
+        keys.Char(WXK_TAB);
+      });
+  ThenCursorAwayAndBack(run, "the surface pressure changed to 1013 mbar",
+                        [&] { return details()->values.surfacePressureMbar == 1013; },
+                        [] {
+                          SaveScreenshot(*MainWindow()->Details(), "details-window-after-a-settings-change");
+                          ClickDiveTab(1);
+                        })
+      .Then("the second dive's page drawn", DivePageDrawn(1), [] { MoveMouseAcrossPlot(0.7); })
+      .Then("the second dive at its cursor", [&] { return atCursor() && details()->values.oxygenPercent == 21; },
+            [] { ClickDiveTab(0); });
+  // Back on the first dive's tab, its own cursor counts.
+  ThenCursorAwayAndBack(run, "the first dive's tab selected again",
+                        [&] { return MainWindow()->GetActiveTab() == 0 && atCursor() && details()->values.surfacePressureMbar == 1013; },
+                        [&] {
+                          graphSize = SelectedGraph().GetClientSize();
+                          const wxRect frame = MainWindow()->GetRect();
+                          MainWindow()->SetSize(frame.x, frame.y, frame.width + 300, frame.height + 200);
+                        });
+  // The cursor keeps its place in the window, where the stretched plot has another time.
+  ThenCursorAwayAndBack(run, "the main window resized",
+                        [&] { return SelectedGraph().GetClientSize().x > graphSize.x && atCursor(); },
+                        [] { RunCommand(ID_FILE_NEW_PLAN); });
+  ThenCursorAwayAndBack(run, "File > New",
+                        [&] {
+                          return MainWindow()->PlanGroup().GetDiveCount() == 1 && !details()->values.hasData &&
+                                 !SelectedGraph().PlotLayout().plotRect.IsEmpty();
+                        },
+                        [&] {
+                          EXPECT_FALSE(details()->values.hasData);
+                          MainWindow()->PlanGroup().ClearModified();
+                          MainWindow()->Close();
+                        });
   EXPECT_EQ(run.Run({"--no-splash"}), 0);
 }
