@@ -1,9 +1,19 @@
 // The Details window of the real program: View -> Details opens one window on the first dive's
 // first step, the main window shows other steps in it, and closing it clears the main window's
-// reference.
+// reference. After a settings change, a tab change, a resize or maximise and File > New it shows
+// the selected dive at its graph's cursor, as moving the cursor away and back would.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -19,6 +29,11 @@
 #include "tests/gui/ScreenState.h"
 #include "tests/support/TempFolders.h"
 #include "views/XYLineGraph.h"
+
+// Last: its macros would clash with the names above.
+#include <X11/Xlib.h>
+
+extern char** environ;
 
 namespace {
 
@@ -116,6 +131,60 @@ ProgramRun::Condition DivePageDrawn(int index) {
   auto drawn = Drawn([index] { return static_cast<wxWindow*>(MainWindow()->DivePage(index)->Graph()); });
   return [index, drawn] { return MainWindow()->GetActiveTab() == index && drawn(); };
 }
+
+// A window manager on the test's display while it lives, as only a window manager maximises a
+// window; it keeps its files in the folder given.
+class WindowManager {
+ public:
+  explicit WindowManager(const std::filesystem::path& folder) {
+    std::vector<std::string> environment{"XDG_CACHE_HOME=" + folder.string(), "HOME=" + folder.string()};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      const std::string variable = *entry;
+      if (variable.rfind("XDG_CACHE_HOME=", 0) != 0 && variable.rfind("HOME=", 0) != 0) environment.push_back(variable);
+    }
+    std::vector<char*> pointers;
+    for (std::string& variable : environment) pointers.push_back(variable.data());
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+    std::string program = "openbox";
+    char* arguments[] = {program.data(), nullptr};
+    if (posix_spawnp(&pid_, program.c_str(), &quiet, nullptr, arguments, pointers.data()) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&quiet);
+  }
+  ~WindowManager() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+  // Whether it has announced itself on the display, as window managers do once they manage it.
+  static bool Running() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    bool running = false;
+    if (check != 0) {
+      Atom type = 0;
+      int format = 0;
+      unsigned long items = 0, after = 0;
+      unsigned char* data = nullptr;
+      running = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType, &type,
+                                   &format, &items, &after, &data) == 0 &&
+                items == 1;
+      if (data != nullptr) XFree(data);
+    }
+    XCloseDisplay(display);
+    return running;
+  }
+
+ private:
+  pid_t pid_ = 0;
+};
 
 }  // namespace
 
@@ -248,6 +317,44 @@ TEST(DetailsWindow, FollowsTheSelectedDiveAtTheCursorThroughSettingsTabsResizeAn
                         },
                         [&] {
                           EXPECT_FALSE(details()->values.hasData);
+                          MainWindow()->PlanGroup().ClearModified();
+                          MainWindow()->Close();
+                        });
+  EXPECT_EQ(run.Run({"--no-splash"}), 0);
+}
+
+// The cursor keeps its place in the window while a maximised window stretches the plot under it.
+TEST(DetailsWindow, FollowsTheCursorWhenTheMainWindowIsMaximised) {
+  TempFolders folders;
+  WindowManager windowManager(folders.Root());
+  auto details = [] { return MainWindow()->Details(); };
+  wxSize graphSize;
+  ProgramRun run;
+  AgreeToTheDisclaimer(run)
+      .Then("the main window on the screen under the window manager",
+            [] { return MainWindowOnScreen() && WindowManager::Running(); },
+            [] {
+              CPlanGroup& plan = MainWindow()->PlanGroup();
+              PlanOpenCircuitTrimix(*plan.GetDivePlan(0));
+              plan.CalculateDivePlan(0, true);
+              RunCommand(ID_VIEW_DETAILS);
+            })
+      .Then("the Details window", [&] { return details() != nullptr && details()->values.hasData; },
+            [&] { details()->Move(0, 0); })  // clear of the dive page's graph
+      .Then("the dive page drawn", DivePageDrawn(0), [] { MoveMouseAcrossPlot(0.8); })
+      .Then("the dive at the cursor",
+            [&] { return details()->values.stepTimeSec == SelectedGraph().GetCursorX() && details()->values.stepTimeSec > 0; },
+            [&] {
+              graphSize = SelectedGraph().GetClientSize();
+              MainWindow()->Maximize();
+            });
+  ThenCursorAwayAndBack(run, "the main window maximised",
+                        [&] {
+                          return MainWindow()->IsMaximized() && SelectedGraph().GetClientSize().x > graphSize.x &&
+                                 details()->values.stepTimeSec == SelectedGraph().GetCursorX();
+                        },
+                        [&] {
+                          SaveScreenshot(*MainWindow(), "details-window-after-a-maximise");
                           MainWindow()->PlanGroup().ClearModified();
                           MainWindow()->Close();
                         });
