@@ -309,6 +309,13 @@ TEST(DetailsWindow, FollowsTheSelectedDiveAtTheCursorThroughSettingsTabsResizeAn
   // The cursor keeps its place in the window, where the stretched plot has another time.
   ThenCursorAwayAndBack(run, "the main window resized",
                         [&] { return SelectedGraph().GetClientSize().x > graphSize.x && atCursor(); },
+                        [] { RunCommand(ID_DIVE_ADD); });
+  // The new dive's tab comes to the front, without a profile yet.
+  ThenCursorAwayAndBack(run, "a dive added",
+                        [&] {
+                          return MainWindow()->GetActiveTab() == 2 && !details()->values.hasData &&
+                                 !SelectedGraph().PlotLayout().plotRect.IsEmpty();
+                        },
                         [] { RunCommand(ID_FILE_NEW_PLAN); });
   ThenCursorAwayAndBack(run, "File > New",
                         [&] {
