@@ -2,7 +2,8 @@
 // The window of the program's charts (the profile graph of a dive page, the compartment chart
 // of the Details window): the display-free graph (views/core/GraphModel.h) drawn in paint
 // events through an off-screen picture, and driven by the mouse and its context menu. It tells
-// its parent window of every cursor move and of the bailout commands by private messages.
+// its parent window of every cursor move (a resize moves the plot under the cursor too) and of
+// the bailout commands by private messages.
 //
 // What does not move with the cursor (background, axes, banners, data) is drawn once into a
 // picture that is kept while nothing it shows changes, so that a cursor move only copies it and
