@@ -263,6 +263,7 @@ bool CDivePlannerDlg::SetTabCount(int count) {
   if (pages == 0) return true;
   for (int k = 0; k < pages; ++k) pages_[static_cast<std::size_t>(k)]->SetDivePlan(planGroup_.GetDivePlan(k));
   sheet_->SetActivePage(static_cast<std::size_t>(std::min(SelectionAfterTabCountChange(pageCount, pages, selected), pages - 1)));
+  ShowCursorStepInDetails();  // the sheet tells only of the user's own tab changes
   return true;
 }
 

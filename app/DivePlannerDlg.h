@@ -152,6 +152,9 @@ class CDivePlannerDlg : public wxFrame {
   // Shows one step of one dive in the Details window, if it is open: the last step for a step
   // past the profile's end, no data for a dive without a calculated profile.
   void UpdateDetails(int step, int diveIndex);
+  // Shows in the Details window, if it is open, the step under the cursor of the selected dive's
+  // graph: after anything that changes the dive shown, its profile or the graph under the cursor.
+  void ShowCursorStepInDetails();
   // Repaints the Details window, if it is open.
   void RedrawDetails();
   // The open Details window, or nullptr.

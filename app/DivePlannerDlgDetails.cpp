@@ -61,6 +61,13 @@ void CDivePlannerDlg::UpdateDetails(int step, int diveIndex) {
   details_->DrawReadouts();
 }
 
+void CDivePlannerDlg::ShowCursorStepInDetails() {
+  if (!details_) return;
+  const int tab = GetActiveTab();
+  CTabDivePlan* page = DivePage(tab);
+  UpdateDetails(page != nullptr ? page->CursorTimeSec() : 0, tab);
+}
+
 void CDivePlannerDlg::RedrawDetails() {
   if (details_) details_->DrawReadouts();
 }

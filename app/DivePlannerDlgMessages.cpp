@@ -33,13 +33,14 @@ void CDivePlannerDlg::OnPlanModified() { UpdateTitle(); }
 
 void CDivePlannerDlg::OnDiveTabSelected() {
   planGroup_.CaluclateDivePlans(false, GetActiveTab(), false);
-  UpdateDetails(0, GetActiveTab());
+  ShowCursorStepInDetails();
 }
 
 void CDivePlannerDlg::OnDiveCalculated(int index) {
   if (index < 0 || index >= GetTabCount() || pages_[static_cast<std::size_t>(index)] == nullptr) return;
   pages_[static_cast<std::size_t>(index)]->RefreshAll();
   SetTabCaption(planGroup_.GetDiveName(index), index, planGroup_.IsBailoutDive(index));
+  ShowCursorStepInDetails();
 }
 
 void CDivePlannerDlg::OnPlanLoaded(int index) {

@@ -37,6 +37,12 @@ void CTabDivePlan::FeedGraph() {
   views::FeedProfileGraph(*graph_, dive_, main != nullptr && main->IsCalculationPending(), units_);
 }
 
+int CTabDivePlan::CursorTimeSec() {
+  if (graph_ == nullptr) return 0;
+  graph_->LayOutPlot();
+  return graph_->GetCursorX();
+}
+
 void CTabDivePlan::UpdateGraphLabels() {
   if (graph_ == nullptr) return;
   views::SetProfileGraphLabels(*graph_, units_, dive_ != nullptr);
@@ -51,8 +57,10 @@ void CTabDivePlan::BindGraphMessages() {
     });
   };
   bind(WMU_GRAPH_CURSOR_MOVED, [this](std::intptr_t cursorSec, std::intptr_t) {
-    // One profile step per second: the step under the cursor is its time.
-    if (CDivePlannerDlg* main = MainWindowOfPage()) main->UpdateDetails(static_cast<int>(cursorSec), index_);
+    // One profile step per second: the step under the cursor is its time. A page out of sight,
+    // resized with the sheet, has no say in what the Details window shows.
+    CDivePlannerDlg* main = MainWindowOfPage();
+    if (main != nullptr && main->GetActiveTab() == index_) main->UpdateDetails(static_cast<int>(cursorSec), index_);
   });
   // The calculations these start end, like every other, in the main window's refresh of the page.
   // The settings of the plan about to be shown come to the front first, so that what the diver

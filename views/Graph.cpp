@@ -36,6 +36,12 @@ bool CGraph::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, co
   Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
     if (OnLButtonUp(MouseCursorPixel())) Draw();
   });
+  // The cursor keeps its pixel while the plot is stretched under it: it now stands at another time.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    LayOutPlot();
+    PostToParent(WMU_GRAPH_CURSOR_MOVED, GetCursorX(), Self());
+  });
   BindCommands();
   return true;
 }
@@ -43,6 +49,14 @@ bool CGraph::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, co
 void CGraph::Draw() {
   Refresh(false);
   framework::DrawNow(*this);
+}
+
+void CGraph::LayOutPlot() {
+  const wxSize size = GetClientSize();
+  if (size.x <= 0 || size.y <= 0) return;  // nothing is painted either
+  wxBitmap measure(1, 1);
+  wxMemoryDC dc(measure);
+  LayOutPlot(dc, size);
 }
 
 const IGraphPage* CGraph::Page() const { return dynamic_cast<const IGraphPage*>(GetParent()); }

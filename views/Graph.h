@@ -2,7 +2,8 @@
 // The window of the program's charts (the profile graph of a dive page, the compartment chart
 // of the Details window): the display-free graph (views/core/GraphModel.h) drawn in paint
 // events through an off-screen picture, and driven by the mouse and its context menu. It tells
-// its parent window of every cursor move and of the bailout commands by private messages.
+// its parent window of every cursor move (a resize moves the plot under the cursor too) and of
+// the bailout commands by private messages.
 //
 // What does not move with the cursor (background, axes, banners, data) is drawn once into a
 // picture that is kept while nothing it shows changes, so that a cursor move only copies it and
@@ -32,6 +33,9 @@ class CGraph : public wxWindow, public GraphModel {
   void Draw();
   // Paints the graph as it stands for a client area of that size.
   void Render(wxDC& dc, const wxSize& size);
+  // Lays the plot out for the window's present size and data as the next paint will, so that
+  // the time under the cursor is the one about to be seen, before the window has painted again.
+  void LayOutPlot();
   // The page whose dive the graph shows: its parent window, when that is a page.
   const IGraphPage* Page() const;
 
@@ -70,6 +74,8 @@ class CGraph : public wxWindow, public GraphModel {
   };
   BaseKey CurrentBaseKey(const wxSize& size) const;
 
+  // The plot's place for a client area of that size, measured with the graph's fonts in dc.
+  void LayOutPlot(wxDC& dc, const wxSize& size);
   void DrawBanners(wxDC& dc);
   void DrawBanner(wxDC& dc, int textId, int fontHeight, bool centred);
   void DrawTicks(wxDC& dc);

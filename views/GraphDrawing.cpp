@@ -48,7 +48,10 @@ void CGraph::DrawBackground(wxDC& dc, const wxSize& size) {
   dc.DrawRectangle(0, 0, size.x, size.y);
   dc.SetTextBackground(System(wxSYS_COLOUR_BTNFACE));
   dc.SetBackgroundMode(wxTRANSPARENT);
+  LayOutPlot(dc, size);
+}
 
+void CGraph::LayOutPlot(wxDC& dc, const wxSize& size) {
   LayoutMetrics metrics;
   dc.SetFont(GraphFont(YAxis().tickFontHeight, true));
   metrics.tickCharWidth = dc.GetCharWidth();
