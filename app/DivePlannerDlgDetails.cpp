@@ -48,7 +48,7 @@ void CDivePlannerDlg::OnViewDetails() {
     details_->SetCoefficientSet(planGroup_.GetAlgorithm());
     details_->Show();
   }
-  UpdateDetails(0, 0);
+  ShowCursorStepInDetails();
 }
 
 void CDivePlannerDlg::UpdateDetails(int step, int diveIndex) {

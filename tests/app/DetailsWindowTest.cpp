@@ -1,6 +1,6 @@
-// The Details window of the real program: View -> Details opens one window on the first dive's
-// first step, the main window shows other steps in it, and closing it clears the main window's
-// reference. After a settings change, a tab change, a resize or maximise and File > New it shows
+// The Details window of the real program: View -> Details opens one window on the selected dive
+// at its graph's cursor, the main window shows other steps in it, and closing it clears the main
+// window's reference. After a settings change, a tab change, a resize or maximise and File > New it shows
 // the selected dive at its graph's cursor, as moving the cursor away and back would.
 #include <gtest/gtest.h>
 
@@ -204,7 +204,7 @@ TEST(DetailsWindow, OpensOnceFromTheViewMenuFollowsTheStepsAndClosesCleanly) {
         PlanOpenCircuitTrimix(*plan.GetDivePlan(0));
         plan.CalculateDivePlan(0, true);
         ASSERT_GT(plan.GetDivePlan(0)->GetStepCount(), 3000);
-        ViewDetails();  // the same window again, on step 0 of dive 1
+        ViewDetails();  // the same window again, on dive 1 at its cursor, not yet moved from 0
       })
       .Then("the first step of the calculated dive", [&] { return first->values.hasData; }, [&] {
         EXPECT_EQ(ShownDetails(), first);
@@ -273,6 +273,9 @@ TEST(DetailsWindow, FollowsTheSelectedDiveAtTheCursorThroughSettingsTabsResizeAn
       .Then("the second dive's page and the Details window",
             [&] { return MainWindow()->GetActiveTab() == 1 && details() != nullptr && details()->values.hasData; },
             [&] {
+              // Opened over the second dive's page, it shows that dive, not the first.
+              EXPECT_EQ(details()->values.surfacePressureMbar, 1000);
+              EXPECT_TRUE(atCursor());
               // Beside the dive page's graph, not over it.
               details()->Move(0, wxGetDisplaySize().y - details()->GetSize().y);
               ClickDiveTab(0);
