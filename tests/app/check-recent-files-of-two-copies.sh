@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two copies of the program on one desktop with one settings file, driven through the X server:
-# each opens a plan of its own through File > Open (Ctrl+O and the file dialog), which lists it in
-# its recent files, and Escape ends each. Whichever ends first, the settings file then lists both
+# each opens a plan of its own through File > Open (the menu's keys and the file dialog), which lists it in
+# its recent files, and a close request from the window manager ends each. Whichever ends first, the settings file then lists both
 # plans, the one of the copy that ended last first, and keeps the plans listed before.
 # Usage: check-recent-files-of-two-copies.sh PROGRAM PLAN_FILE SCREENSHOT
 # SCREENSHOT shows the screen where a step timed out.
@@ -22,29 +22,31 @@ if [[ ${1:-} == --inside ]]; then
   trap 'kill "${first:-}" "${second:-}" 2>/dev/null || true' EXIT
 
   # The main window of the copy with the process id.
-  window_of() { xdotool search --onlyvisible --pid "$1" --name 'Velmar Tessaline v' | head -n 1; }
+  window_of() { xdotool search --all --onlyvisible --pid "$1" --name 'Velmar Tessaline v' | head -n 1; }
   # Starts a copy and waits for its main window; sets pid.
   start_copy() {
     start_and_agree --no-splash
     wait_for "main window of the copy $pid" window_of "$pid"
   }
-  # Opens the plan in the copy's main window through Ctrl+O and the file dialog's location field.
+  # Opens the plan in the copy's main window through File > Open and the file dialog's location field.
   open_plan() {
     local copy=$1 path=$2
     xdotool windowactivate --sync "$(window_of "$copy")"
     wait_for "main window of $copy active" active_window_named 'Velmar Tessaline v'
-    xdotool key ctrl+o
+    # File > Open through the menu's keys, which the menu bar takes from the window's start on.
+    xdotool key alt+f
+    wait_for "File menu in $copy" menu_open
+    xdotool key o
     wait_for "Open dialog in $copy" active_window_named 'Select dive plan file to open'
     xdotool key ctrl+l
     xdotool type --delay 20 "$path"
     xdotool key Return
     wait_for "$(basename "$path") open in $copy" active_window_named " - $(basename "$path")\$"
   }
+  # Ends the copy by a close request from the window manager, as a click on its close box does.
   end_copy() {
     local copy=$1
-    xdotool windowactivate --sync "$(window_of "$copy")"
-    wait_for "main window of $copy active" active_window_named 'Velmar Tessaline v'
-    xdotool key Escape
+    wmctrl -i -c "$(window_of "$copy")"
     wait_for "end of $copy" ended "$copy"
     local status=0
     wait "$copy" || status=$?
