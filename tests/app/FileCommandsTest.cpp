@@ -19,6 +19,7 @@
 #include "resources/resource.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/gui/ScreenState.h"
 #include "tests/logimport/writers/ExampleDives.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolders.h"
@@ -220,8 +221,9 @@ TEST(FileCommands, APlanPastTheReadersLimitIsCalledTooLargeFromTheCommandLineAnd
         RunCommandLater(ID_FILE_OPEN);
       })
       .Then("the plan at the limit opened", [] { return Plan().GetDiveName(0) == "Reef"; }, [&] {
-        Pump();
         EXPECT_EQ(run.NativeDialogs().size(), 4u);  // the Open dialog alone
+      })
+      .Then("the plan at the limit drawn", Drawn([] { return static_cast<wxWindow*>(MainWindow()); }), [&] {
         EXPECT_EQ(MainWindow()->GetTitle(), "Velmar Tessaline v1.0.0.1 - AtLimit.ccp");
         SaveScreenshot(*MainWindow(), "plan-at-readers-limit");
         MainWindow()->Close();

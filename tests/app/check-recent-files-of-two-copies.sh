@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Two copies of the program on one desktop with one settings file, driven through the X server:
-# each opens a plan of its own through File > Open (the menu's keys and the file dialog), which lists it in
-# its recent files, and a close request from the window manager ends each. Whichever ends first, the settings file then lists both
-# plans, the one of the copy that ended last first, and keeps the plans listed before.
+# each opens a plan of its own through File > Open (the menu's keys and the file dialog), which
+# lists it in its recent files, and a close request from the window manager ends each. Whichever
+# ends first, the settings file then lists both plans, the one of the copy that ended last first,
+# and keeps the plans listed before.
 # Usage: check-recent-files-of-two-copies.sh PROGRAM PLAN_FILE SCREENSHOT
 # SCREENSHOT shows the screen where a step timed out.
 set -euo pipefail
