@@ -230,9 +230,9 @@ bool RegistryStore::EditStrings(std::string_view keyPath, const std::vector<std:
     edit(values);
     return values;
   };
-  const auto stored = [&](const std::string& name, const std::optional<std::string>& text) -> std::optional<RegistryValue> {
-    if (!text) return std::nullopt;
-    return RegistryValue{name, RegistryValue::Type::String, 0, *text};
+  const auto stored = [](const std::string& name, const std::optional<std::string>& text) {
+    return text ? std::optional<RegistryValue>(RegistryValue{name, RegistryValue::Type::String, 0, *text})
+                : std::nullopt;
   };
   const Change change = [&](RegistryDocument& document) {
     const std::vector<std::optional<std::string>> values =

@@ -42,14 +42,15 @@ void CRecentFileList::ReadList() {
 
 void CRecentFileList::WriteList() {
   if (changes_.empty() && !closeUp_) return;
-  platform::Registry().EditStrings(kRecentFileKey, ValueNames(size_), [this](std::vector<std::optional<std::string>>& values) {
+  const auto applyChanges = [this](std::vector<std::optional<std::string>>& values) {
     std::vector<std::string> entries = Listed(values, size_);
     for (const Change& change : changes_) Apply(change, entries, size_);
     for (std::size_t i = 0; i < values.size(); ++i) {
       values[i] = i < entries.size() ? std::optional<std::string>(entries[i]) : std::nullopt;
     }
     entries_ = std::move(entries);
-  });
+  };
+  platform::Registry().EditStrings(kRecentFileKey, ValueNames(size_), applyChanges);
   changes_.clear();
   closeUp_ = false;
 }

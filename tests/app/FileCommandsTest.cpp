@@ -229,8 +229,8 @@ TEST(FileCommands, APlanPastTheReadersLimitIsCalledTooLargeFromTheCommandLineAnd
         MainWindow()->Close();
       });
   EXPECT_EQ(run.Run({"--no-splash", large.string()}), 0);
-  EXPECT_TRUE(Contains(DiagnosticLogLines(folders.Data()),
-                       "Unable to open " + large.string() + " - Too large: " + large.string() + ": " + std::strerror(EFBIG)));
+  const std::string reason = "Too large: " + large.string() + ": " + std::strerror(EFBIG);
+  EXPECT_TRUE(Contains(DiagnosticLogLines(folders.Data()), "Unable to open " + large.string() + " - " + reason));
 }
 
 TEST(FileCommands, TheModifiedQuestionStaysUntilYesOrNoSoItsCloseBoxAndEscapeLeaveTheFileAsItWas) {

@@ -192,12 +192,13 @@ TEST(RegistryStore, StringsEditedTogetherStartFromTheFileAsItIsThen) {
   ASSERT_TRUE(other.WriteString(kKey, "Second", "b"));
   ASSERT_TRUE(other.WriteDword(kKey, "Third", 3));
   ASSERT_TRUE(other.WriteDword(kKey, "Other", 7));
-  std::vector<std::optional<std::string>> seen;
-  ASSERT_TRUE(store.EditStrings(kKey, {"First", "Second", "Third"}, [&](std::vector<std::optional<std::string>>& values) {
+  using Values = std::vector<std::optional<std::string>>;
+  Values seen;
+  ASSERT_TRUE(store.EditStrings(kKey, {"First", "Second", "Third"}, [&](Values& values) {
     seen = values;
     values = {"b", std::nullopt, "c"};
   }));
-  EXPECT_EQ(seen, (std::vector<std::optional<std::string>>{"a", "b", std::nullopt}));  // a DWORD is no string
+  EXPECT_EQ(seen, (Values{"a", "b", std::nullopt}));  // a DWORD is no string
   platform::RegistryStore fresh(store.File());
   EXPECT_EQ(fresh.ReadString(kKey, "First"), std::optional<std::string>("b"));
   EXPECT_EQ(fresh.ReadString(kKey, "Second"), std::nullopt);
@@ -208,9 +209,7 @@ TEST(RegistryStore, StringsEditedTogetherStartFromTheFileAsItIsThen) {
   const std::string before = ReadFileText(store.File());
   {
     ScopedFileFault full(FileFault::kWrite, folders.Config());
-    EXPECT_FALSE(store.EditStrings(kKey, {"First", "Second"}, [](std::vector<std::optional<std::string>>& values) {
-      values = {std::nullopt, "d"};
-    }));
+    EXPECT_FALSE(store.EditStrings(kKey, {"First", "Second"}, [](Values& values) { values = {std::nullopt, "d"}; }));
   }
   EXPECT_EQ(ReadFileText(store.File()), before);
   EXPECT_EQ(store.ReadString(kKey, "First"), std::nullopt);
