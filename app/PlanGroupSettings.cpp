@@ -5,6 +5,7 @@
 #include "controls/NumSpinCtrl.h"
 #include "engine/AppSettings.h"
 #include "engine/NumberText.h"
+#include "engine/TextRecordFile.h"
 #include "framework/DataExchange.h"
 #include "framework/FileDialogs.h"
 #include "platform/UserInterface.h"
@@ -129,11 +130,15 @@ void CPlanGroupSettings::LoadCustomValues() {
   wxFileDialog dialog(this, wxString::FromUTF8(ResourceString(IDS_CUSTOM_VALUES_TITLE)), wxEmptyString, wxEmptyString,
                       wxString::FromUTF8(ResourceString(IDS_CUSTOM_VALUES_FILTER)), wxFD_OPEN);
   if (dialog.ShowModal() != wxID_OK) return;
-  const CustomValuesReading reading = LoadCustomCompartmentValuesFile(framework::ChosenPath(dialog).utf8_string());
+  const std::string path = framework::ChosenPath(dialog).utf8_string();
+  const CustomValuesReading reading = LoadCustomCompartmentValuesFile(path);
   switch (reading.result) {
     case CustomValuesReading::Result::kRead: break;
     case CustomValuesReading::Result::kCannotOpen:
       platform::AskUser(ResourceString(IDS_MSG_UNABLE_TO_OPEN_FILE), platform::mb::kOk | platform::mb::kIconExclamation);
+      break;
+    case CustomValuesReading::Result::kTooLarge:
+      TellFileTooLarge(path, reading.error);
       break;
     case CustomValuesReading::Result::kWrongLine:
       platform::AskUser(FormatC(ResourceFormat(IDS_MSG_CUSTOM_VALUES_LINE).c_str(), reading.wrongLine),

@@ -103,6 +103,10 @@ bool CPlanGroup::ReadFileToLoad(const std::string& path, std::string_view kind, 
       LogText(error);
       SetLoadInProgress(false, std::string(operation) + " Unable to open file");
       return false;
+    case RecordFileRead::kTooLarge:
+      TellFileTooLarge(path, error);
+      SetLoadInProgress(false, std::string(operation) + " File too large");
+      return false;
     case RecordFileRead::kWrongKind:
       LogText("File opened OK");
       ShowMessage(invalidMessage);

@@ -6,6 +6,7 @@
 #include "engine/NumberText.h"
 #include "engine/PlanGroup.h"
 #include "engine/PrivateMessages.h"
+#include "engine/TextRecordFile.h"
 #include "logimport/KorrinLog.h"
 #include "platform/UserInterface.h"
 #include "resources/ProgramResources.h"
@@ -125,7 +126,13 @@ bool CPlanGroup::ReviewLogFile(const std::string& path) {
   SetFlagLogged(m_loadInProgress, kLoadFlag, true, "CPlanGroup::ReviewLogFile() Initial");
   CKorrinLog log;
   log.SetDebugLog(&TheDebugLog());
-  const bool loaded = log.Load(path) == CKorrinLog::kLoaded;
+  const int result = log.Load(path);
+  if (result == CKorrinLog::kTooLarge) {
+    TellFileTooLarge(path, log.GetErrorText());
+    SetFlagLogged(m_loadInProgress, kLoadFlag, false, "CPlanGroup::ReviewLogFile() File too large");
+    return false;
+  }
+  const bool loaded = result == CKorrinLog::kLoaded;
   int first = 0;
   int last = -1;
   // A log without samples in the dive would give a dive without points: refused like a log that

@@ -179,7 +179,7 @@ RecordFileRead ReadRecordFile(const std::string& path, std::string_view kind, st
   std::string contents;
   switch (platform::ReadRegularFile(path, kMaxRecordFileBytes, contents, &error)) {
     case platform::ReadFileResult::kRead: break;
-    case platform::ReadFileResult::kTooLarge: return RecordFileRead::kWrongKind;
+    case platform::ReadFileResult::kTooLarge: return RecordFileRead::kTooLarge;
     case platform::ReadFileResult::kCannotOpen: return RecordFileRead::kCannotOpen;
   }
   // A byte-order mark, as some editors write one, is no part of the first line.
@@ -190,6 +190,13 @@ RecordFileRead ReadRecordFile(const std::string& path, std::string_view kind, st
   if (!file.ReadLine(line) || line != kind) return RecordFileRead::kWrongKind;
   while (file.ReadLine(line)) lines.push_back(line);
   return RecordFileRead::kRead;
+}
+
+void TellFileTooLarge(const std::string& path, const std::string& reason) {
+  TheDebugLog().LogText("Unable to open " + path + " - " + reason);
+  const std::string name = NameAsShown(std::filesystem::path(path).filename().string());
+  platform::AskUser(FormatC(ResourceFormat(IDS_MSG_FILE_TOO_LARGE).c_str(), name.c_str(), reason.c_str()),
+                    platform::mb::kOk | platform::mb::kIconExclamation);
 }
 
 std::string FileTextToUtf8(std::string_view text) {

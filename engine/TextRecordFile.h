@@ -64,14 +64,19 @@ class CTextRecordWriter {
   std::string text_;
 };
 
-enum class RecordFileRead { kRead, kCannotOpen, kWrongKind };
+enum class RecordFileRead { kRead, kCannotOpen, kTooLarge, kWrongKind };
 
 // Reads a record file whole and checks that line 1 is exactly kind. On kRead, lines holds the
 // lines after the first, without their line ends, and lastLineEnded (when given) whether the
 // file ends with a line end, as every file the program writes does. A file far larger than any
-// the program writes is of the wrong kind. error tells why a file could not be opened.
+// the program writes is not read (kTooLarge). error tells why a file could not be opened or
+// was too large.
 RecordFileRead ReadRecordFile(const std::string& path, std::string_view kind, std::vector<std::string>& lines,
                               std::string& error, bool* lastLineEnded = nullptr);
+
+// Tells the user, and logs, that the file was not opened because it is larger than its reader
+// takes; reason is the reader's.
+void TellFileTooLarge(const std::string& path, const std::string& reason);
 
 // Text as UTF-8: returned as it is when it is valid UTF-8, else read as Windows-1252.
 std::string FileTextToUtf8(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/support/HexConversions.h"
 #include "engine/support/MemStdioFile.h"
@@ -10,6 +11,7 @@
 #include "logimport/LogFileAccess.h"
 #include "logimport/LogFileConverter.h"
 #include "logimport/LogLineFields.h"
+#include "platform/WholeFiles.h"
 
 namespace {
 
@@ -86,6 +88,11 @@ void CKorrinLog::DeleteSolenoidSamples() {
 int CKorrinLog::Load(const std::string& path) {
   // Cleared first, so that a failed load never leaves the previous log behind.
   Reset();
+  std::error_code sizeError;
+  if (std::filesystem::file_size(path, sizeError) > logimport::kMaxLogFileBytes && !sizeError) {
+    SetError(platform::TooLargeReason(path));
+    return kTooLarge;
+  }
   CLogFileConverter converter;
   fileKind_ = converter.CheckFileFormat(path);
   timeStamped_ = false;

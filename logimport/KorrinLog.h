@@ -27,6 +27,7 @@ class CKorrinLog {
     kInvalidData = 3,      // no dive or no sample, or more than the program holds
     kInvalidFormat = 4,    // the kind of file cannot be told
     kBadFileChecksum = 5,  // a binary file's whole-file check failed
+    kTooLarge = 6,         // larger than a log the program reads (logimport::kMaxLogFileBytes)
   };
   enum FileKind { kUndetermined = 0, kTextLog = 1, kBinaryLog = 2, kSecuredLog = 3 };
 

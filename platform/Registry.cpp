@@ -211,13 +211,60 @@ bool RegistryStore::Modify(std::string_view keyPath, std::string_view valueName,
   const Change change = [&](RegistryDocument& document) {
     return value ? document.Set(keyPath, *value) : document.Remove(keyPath, valueName);
   };
+  return Apply(change, [&](bool written) {
+    if (written) unwritten_->Forget(keyPath, valueName);
+    else unwritten_->Keep(keyPath, valueName, std::move(value));
+  });
+}
+
+bool RegistryStore::EditStrings(std::string_view keyPath, const std::vector<std::string>& valueNames,
+                                const StringValuesEdit& edit) {
+  using Lookup = std::function<const RegistryValue*(const std::string& valueName)>;
+  const auto edited = [&](const Lookup& find) {
+    std::vector<std::optional<std::string>> values;
+    for (const std::string& name : valueNames) {
+      const RegistryValue* value = find(name);
+      if (value != nullptr && value->type == RegistryValue::Type::String) values.push_back(value->text);
+      else values.push_back(std::nullopt);
+    }
+    edit(values);
+    return values;
+  };
+  const auto stored = [](const std::string& name, const std::optional<std::string>& text) {
+    return text ? std::optional<RegistryValue>(RegistryValue{name, RegistryValue::Type::String, 0, *text})
+                : std::nullopt;
+  };
+  const Change change = [&](RegistryDocument& document) {
+    const std::vector<std::optional<std::string>> values =
+        edited([&](const std::string& name) { return document.Find(keyPath, name); });
+    bool changed = false;
+    for (std::size_t i = 0; i < valueNames.size(); ++i) {
+      const std::optional<RegistryValue> value = stored(valueNames[i], values[i]);
+      changed |= value ? document.Set(keyPath, *value) : document.Remove(keyPath, valueNames[i]);
+    }
+    return changed;
+  };
+  return Apply(change, [&](bool written) {
+    if (written) {
+      for (const std::string& name : valueNames) unwritten_->Forget(keyPath, name);
+      return;
+    }
+    // The run goes on with the change made to the values as this store reads them.
+    const std::vector<std::optional<std::string>> values =
+        edited([&](const std::string& name) { return Find(keyPath, name); });
+    for (std::size_t i = 0; i < valueNames.size(); ++i) {
+      unwritten_->Keep(keyPath, valueNames[i], stored(valueNames[i], values[i]));
+    }
+  });
+}
+
+bool RegistryStore::Apply(const Change& change, const std::function<void(bool written)>& remember) {
   std::vector<RegistryFault> faults;
   bool written = false;
   {
     std::lock_guard guard(mutex_);
     written = ModifyLocked(change, faults);
-    if (written) unwritten_->Forget(keyPath, valueName);
-    else unwritten_->Keep(keyPath, valueName, std::move(value));
+    remember(written);
   }
   // Outside the lock: telling the user may run a message loop that writes settings again.
   if (const RegistryFaultReport& report = FaultReport()) {

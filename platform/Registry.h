@@ -65,6 +65,14 @@ class RegistryStore {
   bool WriteString(std::string_view keyPath, std::string_view valueName, std::string_view value);
   bool DeleteValue(std::string_view keyPath, std::string_view valueName);
 
+  // Several string values of one key changed together, under the lock, from what the file holds
+  // when the lock is taken: edit gets them in the order of valueNames (none: absent, or not a
+  // string) and leaves them as they are to be stored (none: deleted). So a list kept in several
+  // values takes one process's change without losing another's made meanwhile. Faults and the
+  // values kept after a failed write are as for the single writes.
+  using StringValuesEdit = std::function<void(std::vector<std::optional<std::string>>& values)>;
+  bool EditStrings(std::string_view keyPath, const std::vector<std::string>& valueNames, const StringValuesEdit& edit);
+
   const std::filesystem::path& File() const { return file_; }
 
  private:
@@ -72,6 +80,9 @@ class RegistryStore {
   using Change = std::function<bool(RegistryDocument&)>;
   // Sets the value, or deletes it when there is none.
   bool Modify(std::string_view keyPath, std::string_view valueName, std::optional<RegistryValue> value);
+  // Runs change under both locks; remember is told, still under the store's own lock, whether the
+  // file took it. The faults are reported afterwards.
+  bool Apply(const Change& change, const std::function<void(bool written)>& remember);
   bool ModifyLocked(const Change& change, std::vector<RegistryFault>& faults);
   bool KeepDamagedCopy(const FileStamp& stamp, std::string_view text, const RegistryDocument& document,
                        std::vector<RegistryFault>& faults);

@@ -202,6 +202,8 @@ int CreateTemporary(const std::filesystem::path& file, const std::string& stem, 
 
 }  // namespace
 
+std::string TooLargeReason(const std::filesystem::path& file) { return StepError("Too large:", file, EFBIG); }
+
 ReadFileResult ReadRegularFile(const std::filesystem::path& file, std::uint64_t maxBytes, std::string& contents,
                                std::string* error) {
   contents.clear();
@@ -221,7 +223,7 @@ ReadFileResult ReadRegularFile(const std::filesystem::path& file, std::uint64_t 
     return ReadFileResult::kCannotOpen;
   }
   if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
-    SetError(error, "Too large:", file, EFBIG);
+    if (error != nullptr) *error = TooLargeReason(file);
     return ReadFileResult::kTooLarge;
   }
   contents.reserve(static_cast<std::size_t>(status.st_size));
@@ -237,7 +239,7 @@ ReadFileResult ReadRegularFile(const std::filesystem::path& file, std::uint64_t 
     }
     if (got == 0) break;
     if (contents.size() + static_cast<std::uint64_t>(got) > maxBytes) {
-      SetError(error, "Too large:", file, EFBIG);
+      if (error != nullptr) *error = TooLargeReason(file);
       contents.clear();
       return ReadFileResult::kTooLarge;
     }

@@ -23,6 +23,9 @@ enum class ReadFileResult {
 ReadFileResult ReadRegularFile(const std::filesystem::path& file, std::uint64_t maxBytes, std::string& contents,
                                std::string* error = nullptr);
 
+// Why a file larger than a reader takes was not read: "Too large: <file>: <the system's words>".
+std::string TooLargeReason(const std::filesystem::path& file);
+
 // Why a file was not replaced.
 struct ReplaceFailure {
   std::string detail;            // the failed step, the file and the system's reason

@@ -64,13 +64,13 @@ std::string FormatNumber(double value) {
 
 CustomValuesReading ReadCustomCompartmentValues(std::string_view text, CZhl16Coefficients& table, char lineEnd) {
   const std::vector<std::string_view> lines = CompartmentLines(text, lineEnd);
-  if (lines.empty()) return {CustomValuesReading::Result::kWrongLine, 1};
+  if (lines.empty()) return {CustomValuesReading::Result::kWrongLine, 1, {}};
   CZhl16Coefficients staged = table;
   for (std::size_t n = 0; n < lines.size(); ++n) {
     std::array<double, kFieldsPerLine> v{};
     // The file gives each gas's half-time, a and b; the table takes both half-times first.
     if (!ReadLine(lines[n], v) || !staged.SetCompartment(static_cast<int>(n), v[0], v[3], v[1], v[2], v[4], v[5])) {
-      return {CustomValuesReading::Result::kWrongLine, static_cast<int>(n) + 1};
+      return {CustomValuesReading::Result::kWrongLine, static_cast<int>(n) + 1, {}};
     }
   }
   table = staged;
@@ -92,8 +92,11 @@ std::string CustomCompartmentValuesText(const CZhl16Coefficients& table, char li
 
 CustomValuesReading LoadCustomCompartmentValuesFile(const std::filesystem::path& file) {
   std::string text;
-  if (platform::ReadRegularFile(file, kMaxCustomValuesFileBytes, text) != platform::ReadFileResult::kRead) {
-    return {CustomValuesReading::Result::kCannotOpen, 0};
+  std::string error;
+  switch (platform::ReadRegularFile(file, kMaxCustomValuesFileBytes, text, &error)) {
+    case platform::ReadFileResult::kRead: break;
+    case platform::ReadFileResult::kCannotOpen: return {CustomValuesReading::Result::kCannotOpen, 0, error};
+    case platform::ReadFileResult::kTooLarge: return {CustomValuesReading::Result::kTooLarge, 0, error};
   }
   const CustomValuesReading reading = ReadCustomCompartmentValues(text, Zhl16Coefficients());
   if (reading.result == CustomValuesReading::Result::kRead) {

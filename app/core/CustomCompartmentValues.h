@@ -18,11 +18,13 @@ namespace app {
 struct CustomValuesReading {
   enum class Result {
     kRead,
-    kCannotOpen,  // the file: missing, unreadable or too large for a values file
+    kCannotOpen,  // the file: missing or unreadable
+    kTooLarge,    // larger than kMaxCustomValuesFileBytes
     kWrongLine,   // a line that is not six numbers, or whose numbers no compartment can have
   };
   Result result = Result::kRead;
   int wrongLine = 0;  // from 1, for kWrongLine
+  std::string error;  // why the file was not read (kCannotOpen, kTooLarge)
 };
 
 // The largest file taken for a values file.

@@ -35,10 +35,10 @@ int CutToItems(std::string& listText, int maxItems) {
 GasMixListRead ReadGasMixListFile(const std::string& path, GasMixListContents& contents) {
   contents = {};
   std::vector<std::string> lines;
-  std::string error;
-  switch (ReadRecordFile(path, kGasMixListFileKind, lines, error)) {
+  switch (ReadRecordFile(path, kGasMixListFileKind, lines, contents.error)) {
     case RecordFileRead::kRead: break;
     case RecordFileRead::kCannotOpen: return GasMixListRead::kCannotOpen;
+    case RecordFileRead::kTooLarge: return GasMixListRead::kTooLarge;
     case RecordFileRead::kWrongKind: return GasMixListRead::kInvalid;
   }
   for (const std::string& line : lines) {
@@ -57,6 +57,9 @@ bool LoadGasMixList(const std::string& path, BailoutGasListModel& list) {
     case GasMixListRead::kCannotOpen:
       ShowMessage(ResourceString(IDS_MSG_UNABLE_TO_OPEN_FILE));
       TheDebugLog().Log("Unable to open gas mix list file %s", path.c_str());
+      return false;
+    case GasMixListRead::kTooLarge:
+      TellFileTooLarge(path, contents.error);
       return false;
     case GasMixListRead::kInvalid:
       ShowMessage(ResourceString(IDS_MSG_INVALID_GAS_MIX_LIST_FILE));

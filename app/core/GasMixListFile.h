@@ -17,11 +17,12 @@ inline constexpr int kGasMixListKey = 60;
 // Far more gases than a diver carries, few enough that the list stays usable.
 inline constexpr int kMaxGasMixListItems = 100;
 
-enum class GasMixListRead { kRead, kCannotOpen, kInvalid };
+enum class GasMixListRead { kRead, kCannotOpen, kTooLarge, kInvalid };
 
 struct GasMixListContents {
   std::optional<std::string> listText;  // none without a record 060
   int itemsLeftOut = 0;                 // items past kMaxGasMixListItems
+  std::string error;                    // why the file was not read (kCannotOpen, kTooLarge)
 };
 
 GasMixListRead ReadGasMixListFile(const std::string& path, GasMixListContents& contents);

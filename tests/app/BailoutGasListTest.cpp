@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
+
+#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,6 +166,24 @@ TEST_F(GasMixListFileTest, DamagedFilesGiveTheirMessageAndLeaveTheListAsItWas) {
     EXPECT_TRUE(LoadGasMixList(seed.string(), list)) << seed.filename();
     EXPECT_GE(list.RowCount(), 1) << seed.filename();
   }
+}
+
+// The record readers take 16 MiB; a list padded past that is refused by its size, and told so.
+TEST_F(GasMixListFileTest, AListPastTheReadersLimitIsCalledTooLargeByName) {
+  const std::string text = "Gas Mix List\r\n060~32/0\r\n999~";
+  WriteFileText(Path(), text + std::string((16u << 20) + 1 - text.size(), 'x'));
+  BailoutGasListModel list = ListOf("21/0,18/45");
+  EXPECT_FALSE(LoadGasMixList(Path(), list));
+  EXPECT_EQ(list.Rows(), (Rows{"Air", "18/45"}));
+  EXPECT_EQ(Told(), std::vector<std::string>{"list.ccg cannot be opened: it is too large.\n\nToo large: " + Path() +
+                                             ": " + std::string(std::strerror(EFBIG))});
+  userInterface.questions.clear();
+
+  // One byte less is a list.
+  WriteFileText(Path(), text + std::string((16u << 20) - text.size(), 'x'));
+  EXPECT_TRUE(LoadGasMixList(Path(), list));
+  EXPECT_EQ(list.Rows(), (Rows{"32% Nitrox"}));
+  EXPECT_TRUE(Told().empty());
 }
 
 TEST_F(GasMixListFileTest, ASaveThatFailsIsToldAndKeepsTheOldFile) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/AppSettings.h"
 #include "engine/Zhl16Coefficients.h"
 #include "tests/fuzz/CorpusFiles.h"
@@ -139,6 +142,18 @@ TEST(CustomCompartmentValues, LoadedValuesComeBackAfterARestartAndDamagedStoredV
   AppSettings().divePlan.customCompartmentValues.Set(NumberedLine(1) + ";4,broken;");
   EXPECT_FALSE(app::RestoreCustomCompartmentValues());
   EXPECT_TRUE(SameCustomValues(Zhl16Coefficients(), builtIn));
+}
+
+// A values file is a few lines: one of more than 1 MiB is refused by its size, with the reason.
+TEST(CustomCompartmentValues, AFilePastItsLimitIsRefusedAsTooLarge) {
+  TempFolders folders;
+  LoadRegistrySettings();
+  const auto path = folders.Root() / "huge.csv";
+  WriteFileText(path, std::string((1u << 20) + 1, '1'));
+  const app::CustomValuesReading reading = app::LoadCustomCompartmentValuesFile(path);
+  EXPECT_EQ(reading.result, Result::kTooLarge);
+  EXPECT_EQ(reading.error, "Too large: " + path.string() + ": " + std::strerror(EFBIG));
+  EXPECT_EQ(app::LoadCustomCompartmentValuesFile(folders.Root() / "missing.csv").result, Result::kCannotOpen);
 }
 
 TEST(CustomCompartmentValues, TheFuzzCorpusRunsThroughItsTargetAndItsSeedIsTheZhl16cTable) {

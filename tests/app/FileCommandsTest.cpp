@@ -19,6 +19,7 @@
 #include "resources/resource.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/gui/ScreenState.h"
 #include "tests/logimport/writers/ExampleDives.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolders.h"
@@ -182,6 +183,54 @@ TEST(FileCommands, DivesGoOutAndComeInThroughDiveFilesAndALogIsReviewedInANewPla
   EXPECT_TRUE(Contains(lines, "User exported dive as " + (dives / "Wall.ccd").string()));
   EXPECT_TRUE(Contains(lines, "User imported dive " + (dives / "broken.ccd").string()));
   EXPECT_TRUE(Contains(lines, "User opened log file " + (folders.Root() / "logged.ccl").string()));
+}
+
+// The plan readers take files of up to 16 MiB. A plan of one dive "Reef", padded to the size by
+// a record of a key no reader knows.
+void WritePaddedPlan(const fs::path& path, std::size_t bytes) {
+  const std::string plan = "Dive Plan\r\nDive\r\n020~Reef\r\n999~";
+  WriteFileText(path, plan + std::string(bytes - plan.size() - 2, 'x') + "\r\n");
+}
+
+TEST(FileCommands, APlanPastTheReadersLimitIsCalledTooLargeFromTheCommandLineAndFromOpen) {
+  TempFolders folders;
+  constexpr std::size_t kLimitBytes = 16u << 20;
+  const fs::path large = folders.Root() / "Large.ccp";
+  const fs::path atLimit = folders.Root() / "AtLimit.ccp";
+  WritePaddedPlan(large, kLimitBytes + 1);
+  WritePaddedPlan(atLimit, kLimitBytes);
+  const std::string tooLarge = "Large.ccp cannot be opened: it is too large.\n\nToo large: " + large.string() +
+                               ": " + std::string(std::strerror(EFBIG));
+  ProgramRun run;
+  run.Answer(wxID_OK)                // the plan on the command line: too large
+      .AnswerFile(large.string())    // Open
+      .Answer(wxID_OK)               // too large again
+      .AnswerFile(atLimit.string());  // Open
+  AgreeToTheDisclaimer(run)
+      .Then("the plan on the command line refused", [&] { return run.NativeDialogs().size() == 1; }, [&] {
+        EXPECT_EQ(run.NativeDialogs()[0], tooLarge);
+        EXPECT_EQ(run.NativeDialogStyles()[0] & wxICON_MASK, wxICON_EXCLAMATION);
+        RunCommandLater(ID_FILE_OPEN);
+      })
+      .Then("the plan from Open refused", [&] { return run.NativeDialogs().size() == 3; }, [&] {
+        EXPECT_EQ(run.NativeDialogs()[1], "Select dive plan file to open");
+        EXPECT_EQ(run.NativeDialogs()[2], tooLarge);
+        EXPECT_EQ(Plan().GetDiveCount(), 1);
+        EXPECT_EQ(Plan().GetDiveName(0), "");
+        EXPECT_EQ(MainWindow()->GetTitle(), "Velmar Tessaline v1.0.0.1");
+        RunCommandLater(ID_FILE_OPEN);
+      })
+      .Then("the plan at the limit opened", [] { return Plan().GetDiveName(0) == "Reef"; }, [&] {
+        EXPECT_EQ(run.NativeDialogs().size(), 4u);  // the Open dialog alone
+      })
+      .Then("the plan at the limit drawn", Drawn([] { return static_cast<wxWindow*>(MainWindow()); }), [&] {
+        EXPECT_EQ(MainWindow()->GetTitle(), "Velmar Tessaline v1.0.0.1 - AtLimit.ccp");
+        SaveScreenshot(*MainWindow(), "plan-at-readers-limit");
+        MainWindow()->Close();
+      });
+  EXPECT_EQ(run.Run({"--no-splash", large.string()}), 0);
+  const std::string reason = "Too large: " + large.string() + ": " + std::strerror(EFBIG);
+  EXPECT_TRUE(Contains(DiagnosticLogLines(folders.Data()), "Unable to open " + large.string() + " - " + reason));
 }
 
 TEST(FileCommands, TheModifiedQuestionStaysUntilYesOrNoSoItsCloseBoxAndEscapeLeaveTheFileAsItWas) {

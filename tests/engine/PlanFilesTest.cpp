@@ -370,6 +370,34 @@ TEST_F(PlanFilesTest, DamagedFilesGiveTheirMessageAndAUsablePlan) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCannotOpen});
 }
 
+// The readers take files of up to 16 MiB, four times the largest plan of 30 dives.
+TEST_F(PlanFilesTest, PlansAndDivesPastTheReadersLimitAreCalledTooLargeByName) {
+  constexpr std::size_t kLimitBytes = 16u << 20;
+  // Padded by a record of a key no reader knows, which is passed over.
+  const auto padded = [](std::string text, std::size_t bytes) {
+    text += "999~";
+    text += std::string(bytes - text.size() - 2, 'x');
+    return text + "\r\n";
+  };
+  const std::string atLimit = Write("at-limit.ccp", padded("Dive Plan\r\nDive\r\n020~Reef\r\n", kLimitBytes));
+  ASSERT_TRUE(plan.LoadPlanGroup(atLimit));
+  EXPECT_EQ(plan.GetDiveName(0), "Reef");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+
+  const std::string large = Write("large.ccp", padded("Dive Plan\r\nDive\r\n020~Reef\r\n", kLimitBytes + 1));
+  EXPECT_FALSE(plan.LoadPlanGroup(large));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"large.ccp cannot be opened: it is too large.\n\n"
+                                                     "Too large: " + large + ": " + std::strerror(EFBIG)});
+  ExpectOneNewDive(plan);
+
+  userInterface.questions.clear();
+  const std::string dive = Write("large.ccd", padded("Dive\r\n020~Wall\r\n", kLimitBytes + 1));
+  EXPECT_FALSE(plan.ImportDive(dive));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"large.ccd cannot be opened: it is too large.\n\n"
+                                                     "Too large: " + dive + ": " + std::strerror(EFBIG)});
+  EXPECT_EQ(plan.GetDiveCount(), 1);
+}
+
 TEST_F(PlanFilesTest, APlanFileOfMoreThanThirtyDivesIsRefusedBeforeAnyDiveIsMade) {
   std::string text = "Dive Plan\r\n001~1\r\n";
   for (int i = 0; i < 31; ++i) text += "Dive\r\n020~Dive " + std::to_string(i + 1) + "\r\n";

@@ -3,9 +3,13 @@
 // the surface pressure, and the log's sample interval for the last sample.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -411,6 +415,31 @@ TEST_F(PlanGroupReviewTest, AFailedReviewLeavesThePlanAsItWas) {
               std::string::npos);
   }
   EXPECT_NE(LogText().find("holds no samples between the dive's start and end"), std::string::npos);
+}
+
+// Logs are read whole up to 256 MiB; a larger one, text or binary, is refused by its size alone.
+TEST_F(PlanGroupReviewTest, ALogPastTheReadersLimitIsCalledTooLargeByName) {
+  MakeDives(1);
+  plan.ClearModified();
+  TakePosted();
+  const PlanSnapshot before = Snapshot(plan);
+  constexpr std::uintmax_t kLimitBytes = std::uintmax_t{256} << 20;
+  const std::string text = WriteText("large.ccl", PlainDive());
+  const std::string binary = Write("large.ccd", testlog::BinaryLog(PlainDive(), testlog::PlainFirmwareHeader()));
+  for (const std::string& path : {text, binary}) {
+    SCOPED_TRACE(path);
+    std::filesystem::resize_file(path, kLimitBytes + 1);  // sparse: no disk is used
+    userInterface.questions.clear();
+    EXPECT_FALSE(plan.ReviewLogFile(path));
+    EXPECT_EQ(Snapshot(plan), before);
+    ASSERT_EQ(userInterface.questions.size(), 1u);
+    EXPECT_EQ(userInterface.questions[0].text, std::filesystem::path(path).filename().string() +
+                                                   " cannot be opened: it is too large.\n\n"
+                                                   "Too large: " + path + ": " + std::strerror(EFBIG));
+    EXPECT_EQ(userInterface.questions[0].flags, platform::mb::kOk | platform::mb::kIconExclamation);
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_FALSE(plan.m_loadInProgress);
+  }
 }
 
 TEST_F(PlanGroupReviewTest, AtThirtyDivesTheReviewIsRefusedWithoutAMessage) {

@@ -133,6 +133,8 @@ TEST_F(RecordFileTest, MissingAndOversizedFiles) {
   EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
   EXPECT_EQ(ReadRecordFile(folders.Root().string(), "Dive Plan", lines, error), RecordFileRead::kCannotOpen);
   EXPECT_EQ(Read("\xef\xbb\xbf" "Dive Plan\r\n001~1"), RecordFileRead::kRead);
-  // Far larger than any plan: not one the program wrote.
-  EXPECT_EQ(Read("Dive Plan\r\n" + std::string(17u << 20, '0')), RecordFileRead::kWrongKind);
+  // Far larger than any plan: not read, and the reason says so.
+  EXPECT_EQ(Read("Dive Plan\r\n" + std::string(17u << 20, '0')), RecordFileRead::kTooLarge);
+  EXPECT_EQ(error, "Too large: " + (folders.Root() / "file.ccp").string() + ": " + std::strerror(EFBIG));
+  EXPECT_TRUE(lines.empty());
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <random>
 
@@ -147,11 +150,11 @@ TEST_F(KorrinLogTest, ResultsAndTheirTexts) {
   EXPECT_EQ(log.GetErrorText(), "Invalid file format");
   ExpectLoad(log, Write("two.ccl", FromHex("0001")), CKorrinLog::kInvalidFormat);
 
-  // A text file too large to hold is not opened.
+  // A text file too large to hold is not opened, and the reason names it.
   const std::string large = Write("large.ccl", TextBytes("00"));
   std::filesystem::resize_file(large, logimport::kMaxLogFileBytes + 1);
-  ExpectLoad(log, large, CKorrinLog::kNotRead);
-  EXPECT_EQ(log.GetErrorText(), "Unable to open the file");
+  ExpectLoad(log, large, CKorrinLog::kTooLarge);
+  EXPECT_EQ(log.GetErrorText(), "Too large: " + large + ": " + std::strerror(EFBIG));
 
   // A binary file whose whole-file check passes but whose records do not convert.
   const Bytes notRecords = FromHex("000001") + testlog::BigEndian32(testlog::Crc32(FromHex("000001")));

@@ -182,6 +182,40 @@ TEST(RegistryStore, FailedWriteLeavesTheOldFile) {
   EXPECT_EQ(store.ReadDword(kKey, "A"), 2u);  // the run goes on with the value it was given
 }
 
+// Several values changed as one, from what the file holds when the change is made: values another
+// store wrote meanwhile reach the edit, values of other keys stay, a value given none is deleted.
+TEST(RegistryStore, StringsEditedTogetherStartFromTheFileAsItIsThen) {
+  TempFolders folders;
+  platform::RegistryStore store(folders.Config() / "registry.reg");
+  platform::RegistryStore other(store.File());
+  ASSERT_TRUE(store.WriteString(kKey, "First", "a"));
+  ASSERT_TRUE(other.WriteString(kKey, "Second", "b"));
+  ASSERT_TRUE(other.WriteDword(kKey, "Third", 3));
+  ASSERT_TRUE(other.WriteDword(kKey, "Other", 7));
+  using Values = std::vector<std::optional<std::string>>;
+  Values seen;
+  ASSERT_TRUE(store.EditStrings(kKey, {"First", "Second", "Third"}, [&](Values& values) {
+    seen = values;
+    values = {"b", std::nullopt, "c"};
+  }));
+  EXPECT_EQ(seen, (Values{"a", "b", std::nullopt}));  // a DWORD is no string
+  platform::RegistryStore fresh(store.File());
+  EXPECT_EQ(fresh.ReadString(kKey, "First"), std::optional<std::string>("b"));
+  EXPECT_EQ(fresh.ReadString(kKey, "Second"), std::nullopt);
+  EXPECT_EQ(fresh.ReadString(kKey, "Third"), std::optional<std::string>("c"));
+  EXPECT_EQ(fresh.ReadDword(kKey, "Other"), 7u);
+
+  // A change that cannot be written leaves the file, and the run goes on with it.
+  const std::string before = ReadFileText(store.File());
+  {
+    ScopedFileFault full(FileFault::kWrite, folders.Config());
+    EXPECT_FALSE(store.EditStrings(kKey, {"First", "Second"}, [](Values& values) { values = {std::nullopt, "d"}; }));
+  }
+  EXPECT_EQ(ReadFileText(store.File()), before);
+  EXPECT_EQ(store.ReadString(kKey, "First"), std::nullopt);
+  EXPECT_EQ(store.ReadString(kKey, "Second"), std::optional<std::string>("d"));
+}
+
 TEST(RegistryStore, AStoreThatCannotBeReadIsNotReplaced) {
   TempFolders folders;
   // A folder where the store should be: nothing can be read, so nothing may be written over it.

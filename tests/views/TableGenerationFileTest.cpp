@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
+
+#include <cerrno>
 #include <filesystem>
 #include <utility>
 
@@ -157,6 +160,22 @@ TEST_F(TableGenerationFileTest, DamagedFilesGiveTheirMessageOrValuesInRangeAndNe
     EXPECT_TRUE(ReadTableGenerationFile(seed.string(), page)) << seed.filename();
     EXPECT_GE(page.travel.Count(), 1) << seed.filename();
   }
+}
+
+// The record readers take 16 MiB; settings padded past that are refused by their size, and told so.
+TEST_F(TableGenerationFileTest, SettingsPastTheReadersLimitAreCalledTooLargeByName) {
+  const std::string path = SettingsPath(folders);
+  const std::string text = std::string(kTitle) + "001~20.00\r\n999~";
+  WriteFileText(path, text + std::string((16u << 20) + 1 - text.size(), 'x'));
+  const GeneratorPage refused = ReadPage(path, UnitSystem::kMetric, false);
+  EXPECT_EQ(refused.Shown(kDepthStart), 10);
+  EXPECT_EQ(Told(), std::vector<std::string>{"set.cct cannot be opened: it is too large.\n\nToo large: " + path +
+                                             ": " + std::string(std::strerror(EFBIG))});
+  userInterface.questions.clear();
+
+  WriteFileText(path, text + std::string((16u << 20) - text.size(), 'x'));
+  EXPECT_EQ(ReadPage(path, UnitSystem::kMetric).Shown(kDepthStart), 20);
+  EXPECT_TRUE(Told().empty());
 }
 
 TEST_F(TableGenerationFileTest, ASaveThatFailsIsToldAndKeepsTheOldFile) {

@@ -93,6 +93,9 @@ bool ReadTableGenerationFile(const std::string& path, GeneratorPage& page) {
       ShowMessage(IDS_MSG_UNABLE_TO_OPEN_FILE);
       Log("Unable to open table generation settings file " + path);
       return false;
+    case RecordFileRead::kTooLarge:
+      TellFileTooLarge(path, error);
+      return false;
     case RecordFileRead::kWrongKind:
       ShowMessage(IDS_MSG_INVALID_TABLE_SETTINGS_FILE);
       Log("Invalid table generation settings file " + path);
