@@ -12,11 +12,13 @@
 //   Graph.cpp         window, painting, mouse and context menu
 //   GraphDrawing.cpp  the drawing services the derived graphs combine
 #include <cstdint>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
 #include "views/core/GraphModel.h"
+#include "views/core/GraphScene.h"
 
 namespace views {
 
@@ -34,6 +36,8 @@ class CGraph : public wxWindow, public GraphModel {
   void Render(wxDC& dc, const wxSize& size);
   // The page whose dive the graph shows: its parent window, when that is a page.
   const IGraphPage* Page() const;
+  // The read-out's items where the last draw put them; none when it showed none.
+  const std::vector<ReadoutItem>& DrawnReadout() const { return drawnReadout_; }
 
  protected:
   explicit CGraph(int kind);
@@ -87,6 +91,7 @@ class CGraph : public wxWindow, public GraphModel {
   // This graph as a message parameter.
   std::intptr_t Self();
 
+  std::vector<ReadoutItem> drawnReadout_;
   wxBitmap base_;
   BaseKey baseKey_;
   bool hasBase_ = false;

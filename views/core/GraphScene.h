@@ -85,16 +85,33 @@ PixelRect WarningKeyBox(const GraphLayout& layout);
 PixelPoint WarningKeyTextPosition(const GraphLayout& layout);
 int ReadoutTextY(const GraphLayout& layout);
 
-// One text of the read-out, at its left x or centred on it.
+// One text of the read-out; once laid out, its left x and width as well.
 struct ReadoutItem {
   std::string text;
-  int x = 0;
-  bool centred = false;
   bool red = false;
+  int x = 0;
+  int width = 0;
 };
-// The read-out as it stands: the zoom span while zooming, else the time under the cursor with
-// what the page tells of it; nothing while the cursor is off the plot or when the dive's
-// calculation failed.
+// The read-out as it stands, in its order: the zoom span while zooming, else the time under the
+// cursor with what the page tells of it; nothing while the cursor is off the plot or when the
+// dive's calculation failed.
 std::vector<ReadoutItem> ReadoutItems(const GraphModel& graph, const IGraphPage* page);
+
+// Measures texts in the font they are drawn in.
+class TextMetrics {
+ public:
+  virtual int TextWidth(const std::string& text) const = 0;
+
+ protected:
+  ~TextMetrics() = default;
+};
+
+// The least space between two read-out texts, and between the box's frame and the outer ones.
+inline constexpr int kReadoutGap = 8;
+// The items side by side in the read-out box, in their order, with the box's spare width shared
+// evenly between them and its ends (a lone item is centred). Where the box cannot hold them all,
+// whole items are left out from the end.
+std::vector<ReadoutItem> LayOutReadout(std::vector<ReadoutItem> items, const PixelRect& box,
+                                       const TextMetrics& metrics);
 
 }  // namespace views
