@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -15,6 +16,8 @@
 #include "app/TabDivePlan.h"
 #include "controls/MultiFieldEdit.h"
 #include "engine/AppSettings.h"
+#include "engine/NumberText.h"
+#include "framework/WindowFrames.h"
 #include "resources/resource.h"
 #include "bench/BenchmarkDives.h"
 #include "tests/app/ProgramRun.h"
@@ -567,6 +570,60 @@ TEST(DivePage, AFailedDiveReadsNothingUnderTheCursorAndOffersNoBailout) {
         MainWindow()->Close();
       });
   EXPECT_EQ(run.Run({"--no-splash", path}), 0);
+}
+
+TEST(DivePage, OnAWindowAsLargeAsTheScreenTheCursorReadoutShowsEveryItemWhole) {
+  TempFolders folders;
+  const std::filesystem::path path = folders.Root() / "Air.ccp";
+  WriteOneDivePlan(path);
+  wxRect screen;
+  views::CXYLineGraph* graph = nullptr;
+  auto cursorRead = [&] { return graph->IsCursorInPlot() && !graph->DrawnReadout().empty(); };
+  ProgramRun run;
+  AgreeToTheDisclaimer(run)
+      .Then("the dive drawn", [] { return MainWindowOnScreen() && SetsNamed(*Page().Graph(), "Depth") == 1; },
+            [&] {
+              graph = Page().Graph();
+              screen = wxDisplay(0u).GetClientArea();
+              MainWindow()->SetSize(screen);
+            })
+      .Then("the window as large as the screen, its graph drawn",
+            [&, drawn = Drawn([&] { return graph; })] {
+              return framework::FrameOnScreen(*MainWindow()) == std::optional(screen) && drawn();
+            },
+            [&] {
+              // The fixed offsets of old needed a plot some 870 pixels wide.
+              EXPECT_LT(graph->PlotLayout().plotWidth, 870);
+              const views::PixelRect plot = graph->PlotLayout().plotRect;
+              wxUIActionSimulator().MouseMove(graph->ClientToScreen(wxPoint(plot.left + plot.Width() / 3, plot.top + 30)));
+            })
+      .Then("the read-out drawn at the cursor", [&, drawn = Drawn([&] { return graph; })] { return cursorRead() && drawn(); },
+            [&] {
+              const std::vector<views::ReadoutItem>& drawnItems = graph->DrawnReadout();
+              const std::vector<views::ReadoutItem> items = views::ReadoutItems(*graph, graph->Page());
+              EXPECT_EQ(drawnItems.size(), 11u);
+              EXPECT_EQ(items.size(), drawnItems.size());
+              const int lastStepSec = Dive().GetLastStepTime();
+              EXPECT_EQ(items.back().text, FormatC("End Time %d:%02d", lastStepSec / 60, lastStepSec % 60));
+              // In order, inside the box and apart; each one's place holds dark pixels of its text.
+              const wxImage shot = CaptureWindow(*graph).ConvertToImage();
+              const views::PixelRect box = views::ReadoutBox(graph->PlotLayout());
+              const int textTop = views::ReadoutTextY(graph->PlotLayout());
+              int previousRight = box.left;
+              for (std::size_t i = 0; i < std::min(drawnItems.size(), items.size()); ++i) {
+                const views::ReadoutItem& item = drawnItems[i];
+                EXPECT_EQ(item.text, items[i].text);
+                EXPECT_GT(item.width, 0) << item.text;
+                EXPECT_GT(item.x, previousRight) << item.text;
+                previousRight = item.x + item.width;
+                EXPECT_LT(Brightness(shot, wxRect(item.x, textTop, item.width, box.bottom - 1 - textTop)), 250)
+                    << item.text;
+              }
+              EXPECT_LT(previousRight, box.right);
+              SaveScreenshot(*graph, "dive-page-readout-full-screen.png");
+              MainWindow()->Close();
+            });
+  EXPECT_EQ(run.Run({"--no-splash", path.string()}), 0);
 }
 
 TEST(DivePage, TheSettingsInFrontAreThoseOfThePlanShownThroughBailoutsImportsAndLoads) {

@@ -78,7 +78,7 @@ TEST(ReadoutLayout, ItemsThatFitShareTheSpareWidthEvenlyInTheirOrder) {
   EXPECT_EQ(Lefts(laidOut), (std::vector<int>{130}));
 
   // The eleven items of a dive page, 101 characters, in the box of a plot 1200 pixels wide: 1010
-  // pixels of text and 12 gaps of 8 in 1151.
+  // pixels of text and 12 gaps of 6 in 1151.
   const std::vector<std::string> divePage{"Time 21:40",  "Depth 30.0 m", "OC",       "Gas - Air",
                                           "PPO2 0.84",   "Ceiling 3.0 m", "GF 42",    "CNS 12.5%",
                                           "OTU 10.2%",   "EAD 30.0m",    "End Time 58:09"};
@@ -89,11 +89,11 @@ TEST(ReadoutLayout, ItemsThatFitShareTheSpareWidthEvenlyInTheirOrder) {
 }
 
 TEST(ReadoutLayout, WholeItemsAreLeftOutFromTheEndWhereTheBoxIsTooNarrow) {
-  // All three need 70 + 4 gaps of 8 = 102 pixels, the first two 60 + 24 = 84, the first 36.
+  // All three need 70 + 4 gaps of 6 = 94 pixels, the first two 60 + 18 = 78, the first 32.
   const std::vector<ReadoutItem> items = Items({"aa", "bbbb", "c"});
-  EXPECT_EQ(LayOutReadout(items, {0, 0, 102, 20}, kMetrics).size(), 3u);
+  EXPECT_EQ(LayOutReadout(items, {0, 0, 94, 20}, kMetrics).size(), 3u);
   for (const auto& [width, texts] : std::vector<std::pair<int, std::vector<std::string>>>{
-           {101, {"aa", "bbbb"}}, {84, {"aa", "bbbb"}}, {83, {"aa"}}, {36, {"aa"}}, {35, {}}}) {
+           {93, {"aa", "bbbb"}}, {78, {"aa", "bbbb"}}, {77, {"aa"}}, {32, {"aa"}}, {31, {}}}) {
     const PixelRect box{0, 0, width, 20};
     const std::vector<ReadoutItem> laidOut = LayOutReadout(items, box, kMetrics);
     EXPECT_EQ(Texts(laidOut), texts) << width;

@@ -107,7 +107,7 @@ class TextMetrics {
 };
 
 // The least space between two read-out texts, and between the box's frame and the outer ones.
-inline constexpr int kReadoutGap = 8;
+inline constexpr int kReadoutGap = 6;
 // The items side by side in the read-out box, in their order, with the box's spare width shared
 // evenly between them and its ends (a lone item is centred). Where the box cannot hold them all,
 // whole items are left out from the end.
