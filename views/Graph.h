@@ -92,6 +92,7 @@ class CGraph : public wxWindow, public GraphModel {
   std::intptr_t Self();
 
   std::vector<ReadoutItem> drawnReadout_;
+  TextWidthCache readoutWidths_;  // in the read-out's font
   wxBitmap base_;
   BaseKey baseKey_;
   bool hasBase_ = false;

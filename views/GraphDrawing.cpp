@@ -246,7 +246,7 @@ void CGraph::DrawReadout(wxDC& dc) {
   dc.SetBrush(*wxWHITE_BRUSH);
   dc.DrawRectangle(ToRect(box));
   dc.SetFont(GraphFont(kOverlayFontHeight, false));
-  drawnReadout_ = LayOutReadout(ReadoutItems(*this, Page()), box, DcTextMetrics(dc));
+  drawnReadout_ = LayOutReadout(ReadoutItems(*this, Page()), box, CachedTextMetrics(readoutWidths_, DcTextMetrics(dc)));
   const int y = ReadoutTextY(layout);
   for (const ReadoutItem& item : drawnReadout_) {
     dc.SetTextForeground(item.red ? *wxRED : *wxBLACK);

@@ -1,5 +1,6 @@
 // The cursor read-out's layout with texts of known widths: spaced by the box's width, whole
-// items left out from the end where the box is too narrow, nothing at all in a tiny plot.
+// items left out from the end where the box is too narrow, nothing at all in a tiny plot; and
+// the widths remembered between cursor moves.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -123,6 +124,34 @@ TEST(ReadoutLayout, ATinyPlotOrAnUnmeasurableTextDrawsNothingCutAndDoesNotFail) 
   EXPECT_EQ(laidOut[0].width, 0);
   EXPECT_EQ(laidOut[1].width, 10);
   EXPECT_LE(laidOut[1].x + laidOut[1].width, box.right);
+}
+
+// Counts the texts it is asked to measure.
+class CountingMetrics final : public TextMetrics {
+ public:
+  int TextWidth(const std::string& text) const override {
+    ++measured;
+    return kMetrics.TextWidth(text);
+  }
+  mutable int measured = 0;
+};
+
+TEST(ReadoutLayout, ACursorMoveMeasuresOnlyTheTextsThatChanged) {
+  const PixelRect box{0, 0, 400, 20};
+  TextWidthCache cache;
+  const CountingMetrics counting;
+  const CachedTextMetrics cached(cache, counting);
+  const std::vector<ReadoutItem> first = LayOutReadout(Items({"Time 1:00", "OC", "Gas - Air"}), box, cached);
+  EXPECT_EQ(counting.measured, 3);
+  const std::vector<ReadoutItem> next = LayOutReadout(Items({"Time 1:01", "OC", "Gas - Air"}), box, cached);
+  EXPECT_EQ(counting.measured, 4);
+  EXPECT_EQ(Lefts(next), Lefts(LayOutReadout(Items({"Time 1:01", "OC", "Gas - Air"}), box, kMetrics)));
+
+  // Hours of moves over changing texts do not make it grow without end: it starts afresh.
+  for (int second = 0; second < 2000; ++second) cached.TextWidth("Time " + std::to_string(second));
+  const int before = counting.measured;
+  EXPECT_EQ(cached.TextWidth("OC"), 20);
+  EXPECT_EQ(counting.measured, before + 1);
 }
 
 }  // namespace

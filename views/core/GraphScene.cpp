@@ -253,6 +253,15 @@ std::vector<ReadoutItem> ReadoutItems(const GraphModel& graph, const IGraphPage*
   return items;
 }
 
+int TextWidthCache::Width(const std::string& text, const TextMetrics& measure) {
+  constexpr std::size_t kMostTexts = 512;  // some minutes of cursor moves
+  if (const auto found = widths_.find(text); found != widths_.end()) return found->second;
+  if (widths_.size() >= kMostTexts) widths_.clear();
+  const int width = measure.TextWidth(text);
+  widths_.emplace(text, width);
+  return width;
+}
+
 std::vector<ReadoutItem> LayOutReadout(std::vector<ReadoutItem> items, const PixelRect& box,
                                        const TextMetrics& metrics) {
   const long long room = box.Width();

@@ -3,6 +3,7 @@
 // axes, the ticks and their labels, the warning bar, the lines and bars of the data, the warning
 // tip and the cursor read-out. The window's drawing only renders what these give.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "views/core/GraphModel.h"
@@ -104,6 +105,27 @@ class TextMetrics {
 
  protected:
   ~TextMetrics() = default;
+};
+
+// The widths of texts in one font, each measured once, so that a cursor move measures only the
+// read-out texts that changed. It forgets them all when it holds too many.
+class TextWidthCache {
+ public:
+  int Width(const std::string& text, const TextMetrics& measure);
+
+ private:
+  std::unordered_map<std::string, int> widths_;
+};
+
+// Measures through a cache.
+class CachedTextMetrics final : public TextMetrics {
+ public:
+  CachedTextMetrics(TextWidthCache& cache, const TextMetrics& measure) : cache_(cache), measure_(measure) {}
+  int TextWidth(const std::string& text) const override { return cache_.Width(text, measure_); }
+
+ private:
+  TextWidthCache& cache_;
+  const TextMetrics& measure_;
 };
 
 // The least space between two read-out texts, and between the box's frame and the outer ones.
