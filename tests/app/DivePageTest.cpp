@@ -574,8 +574,14 @@ TEST(DivePage, AFailedDiveReadsNothingUnderTheCursorAndOffersNoBailout) {
 
 TEST(DivePage, OnAWindowAsLargeAsTheScreenTheCursorReadoutShowsEveryItemWhole) {
   TempFolders folders;
-  const std::filesystem::path path = folders.Root() / "Air.ccp";
-  WriteOneDivePlan(path);
+  const std::string path = (folders.Root() / "Trimix.ccp").string();
+  {
+    // 60 m on 18/45 for 25 minutes: long texts at the bottom, such as "Gas - 18/45".
+    CPlanGroup plan;
+    plan.CreateDefaultPlan();
+    PlanOpenCircuitTrimix(*plan.GetDivePlan(0));
+    ASSERT_TRUE(plan.SavePlanGroup(path));
+  }
   wxRect screen;
   views::CXYLineGraph* graph = nullptr;
   auto cursorRead = [&] { return graph->IsCursorInPlot() && !graph->DrawnReadout().empty(); };
@@ -594,10 +600,11 @@ TEST(DivePage, OnAWindowAsLargeAsTheScreenTheCursorReadoutShowsEveryItemWhole) {
             [&] {
               // The fixed offsets of old needed a plot some 870 pixels wide.
               EXPECT_LT(graph->PlotLayout().plotWidth, 870);
-              const views::PixelRect plot = graph->PlotLayout().plotRect;
-              wxUIActionSimulator().MouseMove(graph->ClientToScreen(wxPoint(plot.left + plot.Width() / 3, plot.top + 30)));
+              const wxPoint bottomEnd(graph->ValueToScreenX(1490), graph->PlotLayout().plotRect.top + 30);
+              wxUIActionSimulator().MouseMove(graph->ClientToScreen(bottomEnd));
             })
-      .Then("the read-out drawn at the cursor", [&, drawn = Drawn([&] { return graph; })] { return cursorRead() && drawn(); },
+      .Then("the read-out drawn at the cursor",
+            [&, drawn = Drawn([&] { return graph; })] { return cursorRead() && drawn(); },
             [&] {
               const std::vector<views::ReadoutItem>& drawnItems = graph->DrawnReadout();
               const std::vector<views::ReadoutItem> items = views::ReadoutItems(*graph, graph->Page());
@@ -609,6 +616,9 @@ TEST(DivePage, OnAWindowAsLargeAsTheScreenTheCursorReadoutShowsEveryItemWhole) {
               const wxImage shot = CaptureWindow(*graph).ConvertToImage();
               const views::PixelRect box = views::ReadoutBox(graph->PlotLayout());
               const int textTop = views::ReadoutTextY(graph->PlotLayout());
+              // The box stands over the plot, right of the Warning key.
+              EXPECT_GT(box.left, views::WarningKeyBox(graph->PlotLayout()).right);
+              EXPECT_LE(box.right, graph->PlotLayout().plotRect.right);
               int previousRight = box.left;
               for (std::size_t i = 0; i < std::min(drawnItems.size(), items.size()); ++i) {
                 const views::ReadoutItem& item = drawnItems[i];
@@ -623,7 +633,7 @@ TEST(DivePage, OnAWindowAsLargeAsTheScreenTheCursorReadoutShowsEveryItemWhole) {
               SaveScreenshot(*graph, "dive-page-readout-full-screen.png");
               MainWindow()->Close();
             });
-  EXPECT_EQ(run.Run({"--no-splash", path.string()}), 0);
+  EXPECT_EQ(run.Run({"--no-splash", path}), 0);
 }
 
 TEST(DivePage, TheSettingsInFrontAreThoseOfThePlanShownThroughBailoutsImportsAndLoads) {

@@ -207,7 +207,7 @@ std::vector<std::string> WarningTipLines(const std::string& warningText) {
 
 PixelRect ReadoutBox(const GraphLayout& layout) {
   const PixelRect& plot = layout.plotRect;
-  return {layout.originX + 25, plot.top - 27, plot.Width() + layout.originX - 25, plot.top - 7};
+  return {layout.originX + 25, plot.top - 27, plot.right, plot.top - 7};
 }
 
 PixelRect WarningKeyBox(const GraphLayout& layout) {

@@ -80,7 +80,8 @@ PixelRect WarningTipBox(const GraphLayout& layout, int cursorX, const std::vecto
 // The lines of a tip: the warning texts between "#", without empty ones.
 std::vector<std::string> WarningTipLines(const std::string& warningText);
 
-// The boxes above the plot: the read-out and the red "Warning" key.
+// The boxes above the plot: the read-out, which reaches the plot's right edge, and the red
+// "Warning" key.
 PixelRect ReadoutBox(const GraphLayout& layout);
 PixelRect WarningKeyBox(const GraphLayout& layout);
 PixelPoint WarningKeyTextPosition(const GraphLayout& layout);
