@@ -269,7 +269,7 @@ std::vector<ReadoutItem> LayOutReadout(std::vector<ReadoutItem> items, const Pix
   std::size_t kept = 0;
   for (ReadoutItem& item : items) {
     item.width = std::clamp(metrics.TextWidth(item.text), 0, std::max(0, box.Width()));
-    const long long gaps = static_cast<long long>(kept + 2) * kReadoutGap;
+    const long long gaps = static_cast<long long>(kept + 2) * kReadoutGap;  // before each item and after the last
     if (textWidth + item.width + gaps > room) break;
     textWidth += item.width;
     ++kept;
