@@ -13,11 +13,13 @@
 //   Graph.cpp         window, painting, mouse and context menu
 //   GraphDrawing.cpp  the drawing services the derived graphs combine
 #include <cstdint>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
 #include "views/core/GraphModel.h"
+#include "views/core/GraphScene.h"
 
 namespace views {
 
@@ -38,6 +40,8 @@ class CGraph : public wxWindow, public GraphModel {
   void LayOutPlot();
   // The page whose dive the graph shows: its parent window, when that is a page.
   const IGraphPage* Page() const;
+  // The read-out's items where the last draw put them; none when it showed none.
+  const std::vector<ReadoutItem>& DrawnReadout() const { return drawnReadout_; }
 
  protected:
   explicit CGraph(int kind);
@@ -93,6 +97,8 @@ class CGraph : public wxWindow, public GraphModel {
   // This graph as a message parameter.
   std::intptr_t Self();
 
+  std::vector<ReadoutItem> drawnReadout_;
+  TextWidthCache readoutWidths_;  // in the read-out's font
   wxBitmap base_;
   BaseKey baseKey_;
   bool hasBase_ = false;

@@ -32,6 +32,16 @@ wxRect ToRect(const PixelRect& r) { return wxRect(r.left, r.top, r.Width(), r.He
 
 wxString Text(const std::string& text) { return wxString::FromUTF8(text); }
 
+// Texts measured in the font the device context holds.
+class DcTextMetrics final : public TextMetrics {
+ public:
+  explicit DcTextMetrics(const wxDC& dc) : dc_(dc) {}
+  int TextWidth(const std::string& text) const override { return dc_.GetTextExtent(Text(text)).x; }
+
+ private:
+  const wxDC& dc_;
+};
+
 }  // namespace
 
 int CharacterHeight(int cellHeight) { return std::max(1, static_cast<int>(cellHeight * kCharacterShareOfCell + 0.5)); }
@@ -231,17 +241,19 @@ void CGraph::DrawWarningBox(wxDC& dc) {
 }
 
 void CGraph::DrawReadout(wxDC& dc) {
+  drawnReadout_.clear();
   if (!IsShowReadout()) return;
   const GraphLayout& layout = PlotLayout();
+  const PixelRect box = ReadoutBox(layout);
   dc.SetPen(wxPen(System(wxSYS_COLOUR_BTNSHADOW)));
   dc.SetBrush(*wxWHITE_BRUSH);
-  dc.DrawRectangle(ToRect(ReadoutBox(layout)));
+  dc.DrawRectangle(ToRect(box));
   dc.SetFont(GraphFont(kOverlayFontHeight, false));
+  drawnReadout_ = LayOutReadout(ReadoutItems(*this, Page()), box, CachedTextMetrics(readoutWidths_, DcTextMetrics(dc)));
   const int y = ReadoutTextY(layout);
-  for (const ReadoutItem& item : ReadoutItems(*this, Page())) {
-    const wxString text = Text(item.text);
+  for (const ReadoutItem& item : drawnReadout_) {
     dc.SetTextForeground(item.red ? *wxRED : *wxBLACK);
-    dc.DrawText(text, item.centred ? item.x - dc.GetTextExtent(text).x / 2 : item.x, y);
+    dc.DrawText(Text(item.text), item.x, y);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -15,6 +16,8 @@
 #include "app/TabDivePlan.h"
 #include "controls/MultiFieldEdit.h"
 #include "engine/AppSettings.h"
+#include "engine/NumberText.h"
+#include "framework/WindowFrames.h"
 #include "resources/resource.h"
 #include "bench/BenchmarkDives.h"
 #include "tests/app/ProgramRun.h"
@@ -566,6 +569,70 @@ TEST(DivePage, AFailedDiveReadsNothingUnderTheCursorAndOffersNoBailout) {
         EXPECT_FALSE(Dive(1).IsBailoutMode());
         MainWindow()->Close();
       });
+  EXPECT_EQ(run.Run({"--no-splash", path}), 0);
+}
+
+TEST(DivePage, OnAWindowAsLargeAsTheScreenTheCursorReadoutShowsEveryItemWhole) {
+  TempFolders folders;
+  const std::string path = (folders.Root() / "Trimix.ccp").string();
+  {
+    // 60 m on 18/45 for 25 minutes: long texts at the bottom, such as "Gas - 18/45".
+    CPlanGroup plan;
+    plan.CreateDefaultPlan();
+    PlanOpenCircuitTrimix(*plan.GetDivePlan(0));
+    ASSERT_TRUE(plan.SavePlanGroup(path));
+  }
+  wxRect screen;
+  views::CXYLineGraph* graph = nullptr;
+  auto cursorRead = [&] { return graph->IsCursorInPlot() && !graph->DrawnReadout().empty(); };
+  ProgramRun run;
+  AgreeToTheDisclaimer(run)
+      .Then("the dive drawn", [] { return MainWindowOnScreen() && SetsNamed(*Page().Graph(), "Depth") == 1; },
+            [&] {
+              graph = Page().Graph();
+              screen = wxDisplay(0u).GetClientArea();
+              MainWindow()->SetSize(screen);
+            })
+      .Then("the window as large as the screen, its graph drawn",
+            [&, drawn = Drawn([&] { return graph; })] {
+              return framework::FrameOnScreen(*MainWindow()) == std::optional(screen) && drawn();
+            },
+            [&] {
+              // The fixed offsets of old needed a plot some 870 pixels wide.
+              EXPECT_LT(graph->PlotLayout().plotWidth, 870);
+              const wxPoint bottomEnd(graph->ValueToScreenX(1490), graph->PlotLayout().plotRect.top + 30);
+              wxUIActionSimulator().MouseMove(graph->ClientToScreen(bottomEnd));
+            })
+      .Then("the read-out drawn at the cursor",
+            [&, drawn = Drawn([&] { return graph; })] { return cursorRead() && drawn(); },
+            [&] {
+              const std::vector<views::ReadoutItem>& drawnItems = graph->DrawnReadout();
+              const std::vector<views::ReadoutItem> items = views::ReadoutItems(*graph, graph->Page());
+              EXPECT_EQ(drawnItems.size(), 11u);
+              EXPECT_EQ(items.size(), drawnItems.size());
+              const int lastStepSec = Dive().GetLastStepTime();
+              EXPECT_EQ(items.back().text, FormatC("End Time %d:%02d", lastStepSec / 60, lastStepSec % 60));
+              // In order, inside the box and apart; each one's place holds dark pixels of its text.
+              const wxImage shot = CaptureWindow(*graph).ConvertToImage();
+              const views::PixelRect box = views::ReadoutBox(graph->PlotLayout());
+              const int textTop = views::ReadoutTextY(graph->PlotLayout());
+              // The box stands over the plot, right of the Warning key.
+              EXPECT_GT(box.left, views::WarningKeyBox(graph->PlotLayout()).right);
+              EXPECT_LE(box.right, graph->PlotLayout().plotRect.right);
+              int previousRight = box.left;
+              for (std::size_t i = 0; i < std::min(drawnItems.size(), items.size()); ++i) {
+                const views::ReadoutItem& item = drawnItems[i];
+                EXPECT_EQ(item.text, items[i].text);
+                EXPECT_GT(item.width, 0) << item.text;
+                EXPECT_GT(item.x, previousRight) << item.text;
+                previousRight = item.x + item.width;
+                EXPECT_LT(Brightness(shot, wxRect(item.x, textTop, item.width, box.bottom - 1 - textTop)), 250)
+                    << item.text;
+              }
+              EXPECT_LT(previousRight, box.right);
+              SaveScreenshot(*graph, "dive-page-readout-full-screen.png");
+              MainWindow()->Close();
+            });
   EXPECT_EQ(run.Run({"--no-splash", path}), 0);
 }
 

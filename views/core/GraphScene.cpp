@@ -207,7 +207,7 @@ std::vector<std::string> WarningTipLines(const std::string& warningText) {
 
 PixelRect ReadoutBox(const GraphLayout& layout) {
   const PixelRect& plot = layout.plotRect;
-  return {layout.originX + 25, plot.top - 27, plot.Width() + layout.originX - 25, plot.top - 7};
+  return {layout.originX + 25, plot.top - 27, plot.right, plot.top - 7};
 }
 
 PixelRect WarningKeyBox(const GraphLayout& layout) {
@@ -222,8 +222,6 @@ int ReadoutTextY(const GraphLayout& layout) { return layout.plotRect.top - 24; }
 
 std::vector<ReadoutItem> ReadoutItems(const GraphModel& graph, const IGraphPage* page) {
   std::vector<ReadoutItem> items;
-  const GraphLayout& layout = graph.PlotLayout();
-  const int centre = layout.originX + layout.plotRect.Width() / 2;
   if (graph.Mode() == kModeZoom) {
     const PixelRect& zoom = graph.ZoomRect();
     std::string text = ResourceString(IDS_GRAPH_TIME) + " " + MinutesSeconds(graph.ScreenToValueX(zoom.left)) + " - " +
@@ -232,31 +230,58 @@ std::vector<ReadoutItem> ReadoutItems(const GraphModel& graph, const IGraphPage*
       text += ",    " + ResourceString(IDS_GRAPH_DEPTH) + " " +
               FormatC("%.1f - %.1f ", graph.ScreenToValueY(zoom.top), graph.ScreenToValueY(zoom.bottom)) + graph.Units();
     }
-    items.push_back({std::move(text), centre, true, false});
+    items.push_back({std::move(text)});
     return items;
   }
   if (!graph.IsCursorInPlot() || graph.calculationFailed) return items;
   const int t = graph.GetCursorX();
-  items.push_back({ResourceString(IDS_GRAPH_TIME) + " " + MinutesSeconds(t), centre - 390});
+  items.push_back({ResourceString(IDS_GRAPH_TIME) + " " + MinutesSeconds(t)});
   if (page == nullptr) return items;
   const int flags = std::max(0, page->GetStepWarningFlags(t));
-  const int k = page->IsReviewDive() ? 140 : 100;
-  auto logged = [&](int item, int x, bool red = false) {
-    items.push_back({page->FormatLoggedReadoutItem(t, item), centre + x, false, red});
-  };
-  auto step = [&](int item, int x, bool red = false) {
-    items.push_back({page->FormatStepReadoutItem(t, item), centre + x, false, red});
-  };
-  logged(0, -320);
-  logged(1, -220);
-  logged(2, -195);
-  logged(3, -100, (flags & (kWarningHighPpo2 | kWarningLowPpo2)) != 0);
-  step(0, -30);
-  step(1, 55);
-  step(2, k, (flags & kWarningCns) != 0);
-  step(3, k + 65, (flags & kWarningOtu) != 0);
-  step(4, k + 145, (flags & kWarningEad) != 0);
-  logged(4, k + 215);
+  auto logged = [&](int item, bool red = false) { items.push_back({page->FormatLoggedReadoutItem(t, item), red}); };
+  auto step = [&](int item, bool red = false) { items.push_back({page->FormatStepReadoutItem(t, item), red}); };
+  logged(0);
+  logged(1);
+  logged(2);
+  logged(3, (flags & (kWarningHighPpo2 | kWarningLowPpo2)) != 0);
+  step(0);
+  step(1);
+  step(2, (flags & kWarningCns) != 0);
+  step(3, (flags & kWarningOtu) != 0);
+  step(4, (flags & kWarningEad) != 0);
+  logged(4);
+  return items;
+}
+
+int TextWidthCache::Width(const std::string& text, const TextMetrics& measure) {
+  constexpr std::size_t kMostTexts = 512;  // some minutes of cursor moves
+  if (const auto found = widths_.find(text); found != widths_.end()) return found->second;
+  if (widths_.size() >= kMostTexts) widths_.clear();
+  const int width = measure.TextWidth(text);
+  widths_.emplace(text, width);
+  return width;
+}
+
+std::vector<ReadoutItem> LayOutReadout(std::vector<ReadoutItem> items, const PixelRect& box,
+                                       const TextMetrics& metrics) {
+  const long long room = box.Width();
+  long long textWidth = 0;  // of the items kept so far
+  std::size_t kept = 0;
+  for (ReadoutItem& item : items) {
+    item.width = std::clamp(metrics.TextWidth(item.text), 0, std::max(0, box.Width()));
+    const long long gaps = static_cast<long long>(kept + 2) * kReadoutGap;  // before each item and after the last
+    if (textWidth + item.width + gaps > room) break;
+    textWidth += item.width;
+    ++kept;
+  }
+  items.resize(kept);
+  const long long spare = room - textWidth;
+  const long long slots = static_cast<long long>(kept) + 1;
+  long long textsBefore = 0;
+  for (std::size_t i = 0; i < kept; ++i) {
+    items[i].x = static_cast<int>(box.left + spare * static_cast<long long>(i + 1) / slots + textsBefore);
+    textsBefore += items[i].width;
+  }
   return items;
 }
 

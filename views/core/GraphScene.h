@@ -3,6 +3,7 @@
 // axes, the ticks and their labels, the warning bar, the lines and bars of the data, the warning
 // tip and the cursor read-out. The window's drawing only renders what these give.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "views/core/GraphModel.h"
@@ -79,22 +80,61 @@ PixelRect WarningTipBox(const GraphLayout& layout, int cursorX, const std::vecto
 // The lines of a tip: the warning texts between "#", without empty ones.
 std::vector<std::string> WarningTipLines(const std::string& warningText);
 
-// The boxes above the plot: the read-out and the red "Warning" key.
+// The boxes above the plot: the read-out, which reaches the plot's right edge, and the red
+// "Warning" key.
 PixelRect ReadoutBox(const GraphLayout& layout);
 PixelRect WarningKeyBox(const GraphLayout& layout);
 PixelPoint WarningKeyTextPosition(const GraphLayout& layout);
 int ReadoutTextY(const GraphLayout& layout);
 
-// One text of the read-out, at its left x or centred on it.
+// One text of the read-out; once laid out, its left x and width as well.
 struct ReadoutItem {
   std::string text;
-  int x = 0;
-  bool centred = false;
   bool red = false;
+  int x = 0;
+  int width = 0;
 };
-// The read-out as it stands: the zoom span while zooming, else the time under the cursor with
-// what the page tells of it; nothing while the cursor is off the plot or when the dive's
-// calculation failed.
+// The read-out as it stands, in its order: the zoom span while zooming, else the time under the
+// cursor with what the page tells of it; nothing while the cursor is off the plot or when the
+// dive's calculation failed.
 std::vector<ReadoutItem> ReadoutItems(const GraphModel& graph, const IGraphPage* page);
+
+// Measures texts in the font they are drawn in.
+class TextMetrics {
+ public:
+  virtual int TextWidth(const std::string& text) const = 0;
+
+ protected:
+  ~TextMetrics() = default;
+};
+
+// The widths of texts in one font, each measured once, so that a cursor move measures only the
+// read-out texts that changed. It forgets them all when it holds too many.
+class TextWidthCache {
+ public:
+  int Width(const std::string& text, const TextMetrics& measure);
+
+ private:
+  std::unordered_map<std::string, int> widths_;
+};
+
+// Measures through a cache.
+class CachedTextMetrics final : public TextMetrics {
+ public:
+  CachedTextMetrics(TextWidthCache& cache, const TextMetrics& measure) : cache_(cache), measure_(measure) {}
+  int TextWidth(const std::string& text) const override { return cache_.Width(text, measure_); }
+
+ private:
+  TextWidthCache& cache_;
+  const TextMetrics& measure_;
+};
+
+// The least space between two read-out texts, and between the box's frame and the outer ones.
+inline constexpr int kReadoutGap = 6;
+// The items side by side in the read-out box, in their order, with the box's spare width shared
+// evenly between them and its ends (a lone item is centred). Where the box cannot hold them all,
+// whole items are left out from the end.
+std::vector<ReadoutItem> LayOutReadout(std::vector<ReadoutItem> items, const PixelRect& box,
+                                       const TextMetrics& metrics);
 
 }  // namespace views
