@@ -95,8 +95,12 @@ void MakeOneTabStop([[maybe_unused]] wxComboBox& box) {
 bool IsPopupHoldingKeys() {
 #ifdef __WXGTK__
   // An open popup takes the toolkit's grab; a menu of the menu bar opened with the mouse still
-  // lets its keys pass through the frame's key hook before it sees them itself.
-  return gtk_grab_get_current() != nullptr;
+  // lets its keys pass through the frame's key hook before it sees them itself. A modal dialog
+  // takes the grab too while it runs, and is no popup.
+  GtkWidget* grab = gtk_grab_get_current();
+  const bool modalWindow = grab != nullptr && GTK_IS_WINDOW(grab) &&
+                           gtk_window_get_window_type(GTK_WINDOW(grab)) == GTK_WINDOW_TOPLEVEL;
+  return grab != nullptr && !modalWindow;
 #else
   return false;
 #endif

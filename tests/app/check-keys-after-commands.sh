@@ -66,6 +66,7 @@ if [[ ${1:-} == --inside ]]; then
   wait_for "Tools menu" menu_open
   xdotool key l
   wait_for "Select Language" active_window_named '^Select Language$'
+  wait_for "Select Language drawn" readable "$(xdotool getactivewindow)"
   xdotool key --delay 150 Down Return
   wait_for "Select Language closed by Enter" no_window_named '^Select Language$'
   wait_for "main window active after Select Language" active_window_named 'Velmar Tessaline v'
@@ -79,6 +80,7 @@ if [[ ${1:-} == --inside ]]; then
   wait_for "Help menu" menu_open
   xdotool key a
   wait_for "About box" active_window_named '^About'
+  wait_for "About box drawn" readable "$(xdotool getactivewindow)"
   save_screenshot "$screenshot"
   xdotool key alt+o
   wait_for "About box closed by Alt+O" no_window_named '^About'
