@@ -56,12 +56,6 @@ void KeepButtonsOutOfTabOrder(GtkWidget* widget, gpointer) {
   else if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), KeepButtonsOutOfTabOrder, nullptr);
 }
 
-}  // namespace
-#endif
-
-#ifdef __WXGTK__
-namespace {
-
 // Runs before the key handlers of the list's view, the toolkit's own among them.
 gboolean OfferEnterToWindow(GtkWidget*, GdkEvent* event, gpointer data) {
   if (event->type != GDK_KEY_PRESS) return FALSE;

@@ -790,6 +790,7 @@ TEST(DivePage, AltAAndAltIAddAndInsertThePointStillBeingTypedAndAltARefusesAsACl
       .Then("Alt+I inserted a point before the one selected", [] { return PointList().GetItemCount() == 3; }, [&] {
         EXPECT_EQ(depths(), (std::vector<std::string>{"0     ", "20     ", "30     "}));
         EXPECT_TRUE(run.NativeDialogs().empty());
+        SaveScreenshot(Page(), "dive-page-mnemonics.png");
         // Air at 50 m is past the 35 m Max EAD.
         TypeInto(IDC_DEPTH_EDIT, "50");
       })

@@ -181,6 +181,7 @@ TEST(KeyboardMnemonics, AltDPressesTheGeneratorsDoneButtonFromAFieldBeingTypedIn
       .Then("the generator drawn", Drawn([] { return FindShown<views::CTableGeneration>(); }),
             [] { ClickOn(GeneratorControl(IDC_TG_DEPTH_START)); })
       .Then("Depth Start has the keys", [generator] { return HasTheKeys(generator, IDC_TG_DEPTH_START); }, [] {
+        SaveScreenshot(*FindShown<views::CTableGeneration>(), "keyboard-mnemonic-generator");
         wxUIActionSimulator keys;
         keys.Char('a', wxMOD_CONTROL);
         keys.Text("40");

@@ -199,8 +199,10 @@ TEST(LanguageSelection, EnterOnTheListPressesOkWithTheRowChosenByKeys) {
       .Then("the dialog drawn", Drawn([&] { return dialog = FindShown<app::CSelectLanguage>(); }),
             [&] { ClickOn(&LanguageList(*dialog)); })
       .Then("the list has the keys", [&] { return FocusWithin(LanguageList(*dialog)); }, [] { PressKey(WXK_DOWN); })
-      .Then("Spanish selected by Down", [&] { return LanguageList(*dialog).GetSelection() == 1; },
-            [] { PressKey(WXK_RETURN); })
+      .Then("Spanish selected by Down", [&] { return LanguageList(*dialog).GetSelection() == 1; }, [&] {
+        SaveScreenshot(*dialog, "select-language-by-keys");
+        PressKey(WXK_RETURN);
+      })
       .Then("the dialog closed by Enter", DialogEnded<app::CSelectLanguage>, [] {
         EXPECT_EQ(MainWindow()->Language().Current(), 1034);
         EXPECT_EQ(FirstMenu(), "&Archivo");
