@@ -790,7 +790,6 @@ TEST(DivePage, AltAAndAltIAddAndInsertThePointStillBeingTypedAndAltARefusesAsACl
       .Then("Alt+I inserted a point before the one selected", [] { return PointList().GetItemCount() == 3; }, [&] {
         EXPECT_EQ(depths(), (std::vector<std::string>{"0     ", "20     ", "30     "}));
         EXPECT_TRUE(run.NativeDialogs().empty());
-        SaveScreenshot(Page(), "dive-page-mnemonics.png");
         // Air at 50 m is past the 35 m Max EAD.
         TypeInto(IDC_DEPTH_EDIT, "50");
       })
@@ -798,6 +797,7 @@ TEST(DivePage, AltAAndAltIAddAndInsertThePointStillBeingTypedAndAltARefusesAsACl
       .Then("Alt+A refused the point", [&] { return run.NativeDialogs().size() == 1; }, [&] {
         EXPECT_EQ(run.NativeDialogs()[0], std::string("EAD of 50 m for this gas exceeds the 35 m Max EAD limit") + kRefused);
         EXPECT_EQ(depths(), (std::vector<std::string>{"0     ", "20     ", "30     "}));
+        SaveScreenshot(Page(), "dive-page-mnemonics.png");
         MainWindow()->Close();
       });
   EXPECT_EQ(run.Run({"--no-splash"}), 0);
