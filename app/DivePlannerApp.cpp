@@ -5,6 +5,7 @@
 
 #include "app/LiabilityRichEdit.h"
 #include "app/SplashWnd.h"
+#include "controls/ButtonMnemonics.h"
 #include "engine/SettingsFaultReport.h"
 #include "engine/support/DebugLog.h"
 #include "engine/support/VersionInfo.h"
@@ -101,9 +102,9 @@ int CDivePlannerApp::OnExit() {
 
 int CDivePlannerApp::FilterEvent(wxEvent& event) {
   if (CSplashWnd::FilterInput(event)) return Event_Processed;
-  if (event.GetEventType() == wxEVT_CHAR_HOOK && TranslateAccelerator(static_cast<wxKeyEvent&>(event))) {
-    return Event_Processed;
-  }
+  if (event.GetEventType() != wxEVT_CHAR_HOOK) return Event_Skip;
+  const auto& key = static_cast<wxKeyEvent&>(event);
+  if (TranslateAccelerator(key) || controls::PressButtonByMnemonic(key)) return Event_Processed;
   return Event_Skip;
 }
 

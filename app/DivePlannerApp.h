@@ -24,7 +24,8 @@ class CDivePlannerApp : public wxApp {
   bool OnInit() override;
   int OnRun() override;
   int OnExit() override;
-  // The splash first, then the accelerators of the main window, before any window sees the event.
+  // The splash first, then the accelerators of the main window, then the buttons' mnemonics of the
+  // key's window, before any window sees the event.
   int FilterEvent(wxEvent& event) override;
 
   // The main window while it runs, else nullptr.

@@ -14,6 +14,7 @@
 #include "engine/support/DebugLog.h"
 #include "framework/Help.h"
 #include "framework/MenuBuilder.h"
+#include "framework/NativeControls.h"
 #include "framework/ResourceImages.h"
 #include "framework/TemplateBuilder.h"
 #include "platform/ProgramFileFolders.h"
@@ -161,6 +162,11 @@ void CDivePlannerDlg::GiveKeysToFirstControl() {
   // Not while a window over it holds the keyboard: a dialog opened meanwhile keeps its own.
   const wxWindow* focus = FindFocus();
   if (!IsEnabled() || (focus != nullptr && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) != this)) return;
+  body_->SetFocus();
+}
+
+void CDivePlannerDlg::KeepKeysOnAControl() {
+  if (IsBeingDeleted() || !IsShown() || framework::HasFocusedControl(*this)) return;
   body_->SetFocus();
 }
 

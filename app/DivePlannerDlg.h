@@ -179,6 +179,10 @@ class CDivePlannerDlg : public wxFrame {
   // The keyboard goes to the window's first control, whatever the toolkit chose as the window came
   // onto the screen (a message box over the window being built may have left it nowhere).
   void GiveKeysToFirstControl();
+  // After a command: the keyboard goes to the window's first control when no control of the
+  // window has it (the one that had it went with a page rebuilt), so that the keys, Escape
+  // among them, reach the window again once it is active.
+  void KeepKeysOnAControl();
   void LogSettings() const;
   bool CreateTabSheet();
   CTabDivePlan* AddDivePage(int index);

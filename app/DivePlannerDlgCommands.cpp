@@ -47,7 +47,10 @@ void CDivePlannerDlg::BindCommands() {
 
 void CDivePlannerDlg::BindCommand(int command, std::function<void()> handler) {
   handledCommands_.insert(command);
-  Bind(wxEVT_MENU, [handler = std::move(handler)](wxCommandEvent&) { handler(); }, framework::ToolkitCommandId(command));
+  Bind(wxEVT_MENU, [this, handler = std::move(handler)](wxCommandEvent&) {
+    handler();
+    KeepKeysOnAControl();
+  }, framework::ToolkitCommandId(command));
 }
 
 bool CDivePlannerDlg::HasHandler(int command) const { return handledCommands_.contains(command); }

@@ -56,8 +56,29 @@ void KeepButtonsOutOfTabOrder(GtkWidget* widget, gpointer) {
   else if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), KeepButtonsOutOfTabOrder, nullptr);
 }
 
+// Runs before the key handlers of the list's view, the toolkit's own among them.
+gboolean OfferEnterToWindow(GtkWidget*, GdkEvent* event, gpointer data) {
+  if (event->type != GDK_KEY_PRESS) return FALSE;
+  const GdkEventKey& key = event->key;
+  const bool enter = key.keyval == GDK_KEY_Return || key.keyval == GDK_KEY_KP_Enter || key.keyval == GDK_KEY_ISO_Enter;
+  if (!enter || (key.state & gtk_accelerator_get_default_mod_mask()) != 0) return FALSE;
+  auto* list = static_cast<wxListBox*>(data);
+  wxKeyEvent hook(wxEVT_CHAR_HOOK);
+  hook.m_keyCode = key.keyval == GDK_KEY_KP_Enter ? WXK_NUMPAD_ENTER : WXK_RETURN;
+  hook.SetEventObject(list);
+  return list->HandleWindowEvent(hook) ? TRUE : FALSE;
+}
+
 }  // namespace
 #endif
+
+void PassEnterToWindow([[maybe_unused]] wxListBox& list) {
+#ifdef __WXGTK__
+  auto* widget = static_cast<GtkWidget*>(list.GetHandle());
+  GtkWidget* view = widget != nullptr && GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+  if (view != nullptr) g_signal_connect(view, "event", G_CALLBACK(OfferEnterToWindow), &list);
+#endif
+}
 
 void MakeOneTabStop([[maybe_unused]] wxComboBox& box) {
 #ifdef __WXGTK__
@@ -68,8 +89,12 @@ void MakeOneTabStop([[maybe_unused]] wxComboBox& box) {
 bool IsPopupHoldingKeys() {
 #ifdef __WXGTK__
   // An open popup takes the toolkit's grab; a menu of the menu bar opened with the mouse still
-  // lets its keys pass through the frame's key hook before it sees them itself.
-  return gtk_grab_get_current() != nullptr;
+  // lets its keys pass through the frame's key hook before it sees them itself. A modal dialog
+  // takes the grab too while it runs, and is no popup.
+  GtkWidget* grab = gtk_grab_get_current();
+  const bool modalWindow = grab != nullptr && GTK_IS_WINDOW(grab) &&
+                           gtk_window_get_window_type(GTK_WINDOW(grab)) == GTK_WINDOW_TOPLEVEL;
+  return grab != nullptr && !modalWindow;
 #else
   return false;
 #endif
@@ -99,6 +124,17 @@ void ShowPageKeepingFocus(wxNotebook& book, std::size_t index) {
   book.ChangeSelection(index);
 }
 
+namespace {
+
+// The toolkit tells a control that it lost the focus at idle time; the control then queues what
+// it does about it.
+void HandleFocusChangeNow() {
+  wxTheApp->ProcessIdle();
+  wxTheApp->ProcessPendingEvents();
+}
+
+}  // namespace
+
 wxWindow* LeaveFocusedControl(wxTopLevelWindow& window) {
   wxWindow* focus = wxWindow::FindFocus();
   if (focus == nullptr || focus == &window || wxGetTopLevelParent(focus) != &window) return nullptr;
@@ -107,11 +143,37 @@ wxWindow* LeaveFocusedControl(wxTopLevelWindow& window) {
 #else
   window.SetFocusIgnoringChildren();
 #endif
-  // The toolkit tells the control that it lost the focus at idle time; the control then queues
-  // what it does about it.
-  wxTheApp->ProcessIdle();
-  wxTheApp->ProcessPendingEvents();
+  HandleFocusChangeNow();
   return focus;
+}
+
+void MoveFocusNow(wxWindow& control) {
+  control.SetFocus();
+  HandleFocusChangeNow();
+}
+
+bool IsOnScreen(wxWindow& window) {
+#ifdef __WXGTK__
+  // A notebook hides the pages out of sight from the toolkit only: they stay shown for wx.
+  auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+  return widget != nullptr && gtk_widget_get_mapped(widget);
+#else
+  return window.IsShownOnScreen();
+#endif
+}
+
+bool HasFocusedControl(wxTopLevelWindow& window) {
+#ifdef __WXGTK__
+  // The toolkit keeps the window's focus while the window is not active, and drops it with the
+  // control.
+  auto* top = static_cast<GtkWidget*>(window.GetHandle());
+  if (top == nullptr || !GTK_IS_WINDOW(top)) return false;
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(top));
+  return focus != nullptr && gtk_widget_is_visible(focus);
+#else
+  wxWindow* focus = wxWindow::FindFocus();
+  return focus != nullptr && focus != &window && wxGetTopLevelParent(focus) == &window;
+#endif
 }
 
 void DrawNow(wxWindow& window) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the program asks of the toolkit's own controls beyond what wx offers.
 #include <wx/combobox.h>
+#include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
@@ -25,6 +26,10 @@ void SetTextSideMargins(wxTextCtrl& text, int marginPx);
 // also stop on its drop-down button.
 void MakeOneTabStop(wxComboBox& box);
 
+// Enter on the list box reaches its window's key hook, as any other key does, so that a dialog's
+// default button takes it: the toolkit's list box would take it as a double click on its row.
+void PassEnterToWindow(wxListBox& list);
+
 // Shows the notebook's page as a click on its tab does. The keyboard focus stays where it is,
 // unless it was on the page that goes out of sight: then it moves to the page shown (or to its
 // tab). The toolkit's own selection from code gives the focus to the page shown, even to a page
@@ -45,6 +50,18 @@ void ReleaseKeyboardFocus(wxWindow& window);
 // once (a field takes its typed value when it is left). Returns the control left: nullptr when
 // no control of the window had the focus.
 wxWindow* LeaveFocusedControl(wxTopLevelWindow& window);
+
+// Gives the control the keyboard focus and lets what leaving the control that had it sets off be
+// handled at once, as LeaveFocusedControl does.
+void MoveFocusNow(wxWindow& control);
+
+// Whether the window is drawn on the screen now: shown, and so are its parents, and not on a page
+// of a notebook that is out of sight.
+bool IsOnScreen(wxWindow& window);
+
+// Whether a control of the window takes the keys while the window is active: false when the
+// control that had them has gone with a page that was rebuilt, or none had them yet.
+bool HasFocusedControl(wxTopLevelWindow& window);
 
 // Draws what is invalid in the window at once, as wxWindow::Update does, after the toolkit has
 // placed what was added to or resized in its top-level window since its last frame: drawn

@@ -170,7 +170,9 @@ wxWindow* CreateStandardControl(wxWindow* parent, const platform::DialogControl&
     long flags = (c.style & kListSort) ? wxLB_SORT : 0;
     if (c.style & kListMultipleSel) flags |= wxLB_MULTIPLE;
     if (c.style & kListExtendedSel) flags |= wxLB_EXTENDED;
-    return new wxListBox(parent, c.id, pos, size, 0, nullptr, flags | wxLB_NEEDED_SB);
+    auto* list = new wxListBox(parent, c.id, pos, size, 0, nullptr, flags | wxLB_NEEDED_SB);
+    PassEnterToWindow(*list);
+    return list;
   }
   if (kind == "SysListView32") return MakeListView(parent, c, pos, size);
   if (kind == "SysTabControl32") return new wxNotebook(parent, c.id, pos, size);

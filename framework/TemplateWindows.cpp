@@ -47,6 +47,8 @@ bool TemplateDialog::Create() {
   SetAffirmativeId(kIdOk);
   SetEscapeId(kIdCancel);
   if (auto* button = dynamic_cast<wxButton*>(defaultButton_)) button->SetDefault();
+  // As in a standard dialog, Enter presses OK where no button is marked as the default.
+  if (defaultButton_ == nullptr) defaultButton_ = FindWindow(kIdOk);
   Bind(wxEVT_INIT_DIALOG, [](wxInitDialogEvent&) {});  // OnInitDialog below does the first exchange
   Bind(wxEVT_CHAR_HOOK, &TemplateDialog::OnCharHook, this);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(kIdCancel); }, kIdCancel);  // wx would end with its own id

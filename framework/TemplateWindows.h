@@ -3,6 +3,8 @@
 // The window and its controls are made by Create (ShowModal and Show call it), after which
 // OnInitDialog runs; DoDataExchange moves values between members and controls. The buttons
 // with ids 1 (OK) and 2 (Cancel) end a modal dialog with that id, OK after saving the data.
+// Enter presses the default button of the template, else OK, unless the control that has the
+// keyboard takes Enter itself.
 #include <wx/dialog.h>
 #include <wx/panel.h>
 

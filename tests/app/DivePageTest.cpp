@@ -824,3 +824,48 @@ TEST(DivePage, EnterOnEveryControlButtonsIncludedOnlyMovesTheKeyboardOnAndChange
       });
   EXPECT_EQ(run.Run({"--no-splash", plan.string()}), 0);
 }
+
+// A button's mnemonic presses it as a click does, with what is typed in the fields, the field
+// still being typed in included: Alt+A adds the point typed, Alt+I inserts one before the point
+// selected, and Alt+A on a point that cannot be dived gives the refusal a click gives.
+TEST(DivePage, AltAAndAltIAddAndInsertThePointStillBeingTypedAndAltARefusesAsAClickDoes) {
+  TempFolders folders;
+  const char* const kRefused = "\n\nUnable to add or update the item";
+  auto depths = [] {
+    std::vector<std::string> column;
+    for (int row = 0; row < PointList().GetItemCount(); ++row) column.push_back(Cell(row, 1));
+    return column;
+  };
+  auto altKey = [](char key) { return [key] { PressKey(key, wxMOD_ALT); }; };
+  ProgramRun run;
+  run.Answer(wxID_OK)   // the refused point
+      .Answer(wxID_NO);  // do not save the changes at the end
+  AgreeToTheDisclaimer(run)
+      .Then("the main window on the screen", MainWindowOnScreen, [] { Click(IDC_OPEN_CIRCUIT); })
+      .Then("open circuit chosen", [] { return !Page().FindWindow(IDC_SET_POINT_EDIT)->IsShown(); }, [] {
+        TypeInto(IDC_DEPTH_EDIT, "30");
+        TypeInto(IDC_DURATION_EDIT, "20");
+      })
+      .Then("Duration being typed in", [] { return FocusWithin(*Page().FindWindow(IDC_DURATION_EDIT)); }, altKey('a'))
+      .Then("Alt+A added the point", [] { return PointList().GetItemCount() == 2; }, [&] {
+        EXPECT_EQ(depths(), (std::vector<std::string>{"0     ", "30     "}));
+        EXPECT_EQ(Dive().GetUserPlanPointDuration(1), 20 * 60);
+        EXPECT_TRUE(FocusWithin(*Page().FindWindow(IDC_POINT_ADD))) << "the button pressed has the keys, as after a click";
+        TypeInto(IDC_DEPTH_EDIT, "20");
+      })
+      .Then("Depth being typed in", [] { return FocusWithin(*Page().FindWindow(IDC_DEPTH_EDIT)); }, altKey('i'))
+      .Then("Alt+I inserted a point before the one selected", [] { return PointList().GetItemCount() == 3; }, [&] {
+        EXPECT_EQ(depths(), (std::vector<std::string>{"0     ", "20     ", "30     "}));
+        EXPECT_TRUE(run.NativeDialogs().empty());
+        // Air at 50 m is past the 35 m Max EAD.
+        TypeInto(IDC_DEPTH_EDIT, "50");
+      })
+      .Then("Depth being typed in again", [] { return FocusWithin(*Page().FindWindow(IDC_DEPTH_EDIT)); }, altKey('a'))
+      .Then("Alt+A refused the point", [&] { return run.NativeDialogs().size() == 1; }, [&] {
+        EXPECT_EQ(run.NativeDialogs()[0], std::string("EAD of 50 m for this gas exceeds the 35 m Max EAD limit") + kRefused);
+        EXPECT_EQ(depths(), (std::vector<std::string>{"0     ", "20     ", "30     "}));
+        SaveScreenshot(Page(), "dive-page-mnemonics.png");
+        MainWindow()->Close();
+      });
+  EXPECT_EQ(run.Run({"--no-splash"}), 0);
+}

@@ -169,6 +169,31 @@ TEST(KeyboardStops, StartFinishAndStepTypedWithEnterLandInTheGeneratorsAxesAndTa
   EXPECT_EQ(run.Run({"--no-splash"}), 0);
 }
 
+// A mnemonic presses its button on the program's other windows too: Alt+D is the generator's
+// "&Done", pressed from a field still being typed in.
+TEST(KeyboardMnemonics, AltDPressesTheGeneratorsDoneButtonFromAFieldBeingTypedIn) {
+  TempFolders folders;
+  ProgramRun run;
+  const Find generator = GeneratorControl;
+  AgreeToTheDisclaimer(run)
+      .Then("the main window on the screen", MainWindowOnScreen,
+            [] { RunCommandLater(ID_TOOLS_CREATE_DIVE_TABLES); })
+      .Then("the generator drawn", Drawn([] { return FindShown<views::CTableGeneration>(); }),
+            [] { ClickOn(GeneratorControl(IDC_TG_DEPTH_START)); })
+      .Then("Depth Start has the keys", [generator] { return HasTheKeys(generator, IDC_TG_DEPTH_START); }, [] {
+        SaveScreenshot(*FindShown<views::CTableGeneration>(), "keyboard-mnemonic-generator");
+        wxUIActionSimulator keys;
+        keys.Char('a', wxMOD_CONTROL);
+        keys.Text("40");
+        PressKey('d', wxMOD_ALT);
+      })
+      .Then("the generator closed by Alt+D", DialogEnded<views::CTableGeneration>, [] {
+        MainWindow()->PlanGroup().ClearModified();
+        MainWindow()->Close();
+      });
+  EXPECT_EQ(run.Run({"--no-splash"}), 0);
+}
+
 TEST(KeyboardStops, TabGoesFieldByFieldThroughThePreferencesDivePage) {
   TempFolders folders;
   ProgramRun run;

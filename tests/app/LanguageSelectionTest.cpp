@@ -190,6 +190,27 @@ TEST(LanguageSelection, TheChosenLanguageSwitchesMenuAndToolbarAtOnceAndIsStored
   EXPECT_EQ(run.Run({"--no-splash"}), 0);
 }
 
+TEST(LanguageSelection, EnterOnTheListPressesOkWithTheRowChosenByKeys) {
+  TempFolders folders;
+  ProgramRun run;
+  app::CSelectLanguage* dialog = nullptr;
+  AgreeToTheDisclaimer(run)
+      .Then("the main window on the screen", MainWindowOnScreen, [] { RunCommandLater(ID_TOOLS_SELECT_LANGUAGE); })
+      .Then("the dialog drawn", Drawn([&] { return dialog = FindShown<app::CSelectLanguage>(); }),
+            [&] { ClickOn(&LanguageList(*dialog)); })
+      .Then("the list has the keys", [&] { return FocusWithin(LanguageList(*dialog)); }, [] { PressKey(WXK_DOWN); })
+      .Then("Spanish selected by Down", [&] { return LanguageList(*dialog).GetSelection() == 1; }, [&] {
+        SaveScreenshot(*dialog, "select-language-by-keys");
+        PressKey(WXK_RETURN);
+      })
+      .Then("the dialog closed by Enter", DialogEnded<app::CSelectLanguage>, [] {
+        EXPECT_EQ(MainWindow()->Language().Current(), 1034);
+        EXPECT_EQ(FirstMenu(), "&Archivo");
+        MainWindow()->Close();
+      });
+  EXPECT_EQ(run.Run({"--no-splash"}), 0);
+}
+
 TEST(LanguageSelection, TheStoredLanguageComesUpAtTheNextStart) {
   TempFolders folders;
   platform::Registry().WriteDword(kSettingsKey, "Language ID", 1034);

@@ -1,0 +1,117 @@
+// A push button's mnemonic presses it, whatever kind of button it is, with the value of the field
+// still being typed in taken first; buttons that are disabled or out of sight are passed over.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include <wx/button.h>
+#include <wx/eventfilter.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "controls/ButtonMnemonics.h"
+#include "controls/ImageButton.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+// What the program's application does with every key before the windows see it.
+class MnemonicFilter : public wxEventFilter {
+ public:
+  MnemonicFilter() { wxEvtHandler::AddFilter(this); }
+  ~MnemonicFilter() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_CHAR_HOOK) return Event_Skip;
+    return controls::PressButtonByMnemonic(static_cast<wxKeyEvent&>(event)) ? Event_Processed : Event_Skip;
+  }
+};
+
+enum ButtonId { kPlain = 100, kImage, kShaded, kDisabled, kHidden };
+
+struct MnemonicWindow {
+  MnemonicWindow() : frame(nullptr, wxID_ANY, "Mnemonics", wxPoint(50, 50), wxSize(480, 200)) {
+    auto* panel = new wxPanel(&frame);
+    field = new wxTextCtrl(panel, wxID_ANY, "", wxPoint(10, 10), wxSize(100, -1));
+    // A first button of the mnemonic S, on a page out of sight.
+    auto* hiddenPage = new wxPanel(panel, wxID_ANY, wxPoint(10, 100), wxSize(200, 40));
+    new controls::CShadedButton(hiddenPage, kHidden, "&Shaded too", wxPoint(0, 0), wxSize(90, 30));
+    hiddenPage->Hide();
+    new wxButton(panel, kPlain, "&Plain", wxPoint(10, 60), wxSize(90, 30));
+    new controls::CImageButton(panel, kImage, "&Image", wxPoint(110, 60), wxSize(90, 30));
+    new controls::CShadedButton(panel, kShaded, "&Shaded", wxPoint(210, 60), wxSize(90, 30));
+    new controls::CShadedButton(panel, kDisabled, "&Off", wxPoint(310, 60), wxSize(90, 30));
+    frame.FindWindow(kDisabled)->Disable();
+    // The field takes its value when it is left, as the program's fields do.
+    field->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+      taken = field->GetValue().utf8_string();
+      event.Skip();
+    });
+    panel->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
+      ++clicks[event.GetId()];
+      takenAtClick = taken;
+    });
+    EXPECT_TRUE(ShowOnScreen(frame));
+  }
+  // Types into the field and stays in it.
+  void TypeAndStay(const char* text) {
+    field->SetFocus();
+    ASSERT_TRUE(SettleUntil([this] { return FocusWithin(*field); }));
+    field->SelectAll();
+    wxUIActionSimulator keys;
+    keys.Text(text);
+    ASSERT_TRUE(SettlesTo([this] { return field->GetValue().utf8_string(); }, std::string(text)));
+  }
+  wxFrame frame;
+  wxTextCtrl* field;
+  std::string taken;
+  std::string takenAtClick;
+  std::map<int, int> clicks;
+};
+
+void PressAlt(char key) {
+  wxUIActionSimulator keys;
+  keys.Char(key, wxMOD_ALT);
+}
+
+}  // namespace
+
+TEST(ButtonMnemonics, PressPlainImageAndShadedButtonsWithTheValueBeingTypedTakenFirst) {
+  MnemonicFilter filter;
+  MnemonicWindow window;
+  const struct {
+    char key;
+    int button;
+    const char* typed;
+  } kPresses[] = {{'p', kPlain, "12"}, {'i', kImage, "34"}, {'s', kShaded, "56"}};
+  for (const auto& press : kPresses) {
+    window.TypeAndStay(press.typed);
+    PressAlt(press.key);
+    EXPECT_TRUE(SettlesTo([&] { return window.clicks[press.button]; }, 1)) << "Alt+" << press.key;
+    EXPECT_EQ(window.takenAtClick, press.typed) << "Alt+" << press.key;
+    // As after a click, the button pressed has the keyboard.
+    EXPECT_TRUE(FocusWithin(*window.frame.FindWindow(press.button))) << "Alt+" << press.key;
+  }
+  EXPECT_EQ(window.clicks[kHidden], 0) << "a button out of sight was pressed";
+  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+  EXPECT_TRUE(CaptureWindow(window.frame).ConvertToImage().SaveFile(std::string(GUI_ARTEFACT_DIR) + "/button-mnemonics.png",
+                                                                    wxBITMAP_TYPE_PNG));
+}
+
+TEST(ButtonMnemonics, ADisabledButtonsMnemonicPressesNothingAndLeavesTheKeyToTheWindow) {
+  MnemonicFilter filter;
+  MnemonicWindow window;
+  window.TypeAndStay("7");
+  int altOKeys = 0;
+  window.field->Bind(wxEVT_KEY_DOWN, [&](wxKeyEvent& event) {
+    altOKeys += event.GetKeyCode() == 'O' && event.GetModifiers() == wxMOD_ALT;
+    event.Skip();
+  });
+  PressAlt('o');
+  EXPECT_TRUE(SettlesTo([&] { return altOKeys; }, 1)) << "the key did not reach the field";
+  EXPECT_EQ(window.clicks[kDisabled], 0);
+  EXPECT_TRUE(FocusWithin(*window.field));
+}
