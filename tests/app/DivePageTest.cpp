@@ -575,13 +575,7 @@ TEST(DivePage, AFailedDiveReadsNothingUnderTheCursorAndOffersNoBailout) {
 TEST(DivePage, OnAWindowAsLargeAsTheScreenTheCursorReadoutShowsEveryItemWhole) {
   TempFolders folders;
   const std::string path = (folders.Root() / "Trimix.ccp").string();
-  {
-    // 60 m on 18/45 for 25 minutes: long texts at the bottom, such as "Gas - 18/45".
-    CPlanGroup plan;
-    plan.CreateDefaultPlan();
-    PlanOpenCircuitTrimix(*plan.GetDivePlan(0));
-    ASSERT_TRUE(plan.SavePlanGroup(path));
-  }
+  WriteTrimixPlan(path);  // long texts at the bottom, such as "Gas - 18/45"
   wxRect screen;
   views::CXYLineGraph* graph = nullptr;
   auto cursorRead = [&] { return graph->IsCursorInPlot() && !graph->DrawnReadout().empty(); };

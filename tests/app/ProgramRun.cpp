@@ -23,6 +23,7 @@
 
 #include "app/DivePlannerApp.h"
 #include "app/LiabilityRichEdit.h"
+#include "bench/BenchmarkDives.h"
 #include "engine/PlanGroup.h"
 #include "framework/MenuBuilder.h"
 #include "framework/TemplateWindows.h"
@@ -191,6 +192,13 @@ void WriteOneDivePlan(const std::filesystem::path& path) {
   CPlanGroup plan;
   ASSERT_EQ(plan.GetDivePlan(0)->AddUserPlanPoint(99, 120, 3000, false, 21, 0, 1.3, false), 0);
   ASSERT_EQ(plan.GetDivePlan(0)->AddUserPlanPoint(99, 1200, 3000, false, 21, 0, 1.3, false), 1);
+  ASSERT_TRUE(plan.SavePlanGroup(path.string()));
+}
+
+void WriteTrimixPlan(const std::filesystem::path& path) {
+  CPlanGroup plan;
+  plan.CreateDefaultPlan();
+  PlanOpenCircuitTrimix(*plan.GetDivePlan(0));
   ASSERT_TRUE(plan.SavePlanGroup(path.string()));
 }
 

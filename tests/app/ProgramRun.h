@@ -155,6 +155,8 @@ void SaveScreenshot(wxWindow& window, const std::string& name);
 
 // Saves a plan of one dive, 30 m on air for 20 minutes, in the file.
 void WriteOneDivePlan(const std::filesystem::path& path);
+// Saves a plan of one dive, 60 m on trimix 18/45 with EAN50 and oxygen for the ascent, in the file.
+void WriteTrimixPlan(const std::filesystem::path& path);
 
 // The lines of the day's diagnostic log under this data folder, without their time stamps;
 // empty when there is no log.

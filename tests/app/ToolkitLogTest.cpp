@@ -27,12 +27,7 @@
 TEST(ToolkitLog, AStartWithAPlanTheHelpBookAndATableWindowLogNoCritical) {
   TempFolders folders;
   const std::string path = (folders.Root() / "Trimix.ccp").string();
-  {
-    CPlanGroup plan;
-    plan.CreateDefaultPlan();
-    PlanOpenCircuitTrimix(*plan.GetDivePlan(0));
-    ASSERT_TRUE(plan.SavePlanGroup(path));
-  }
+  WriteTrimixPlan(path);
   StderrCapture capture(folders.Root());
   std::fputs("captured\n", stderr);
   ProgramRun run;
