@@ -41,6 +41,10 @@ constexpr int kViewerWidth = 1020;
 constexpr int kViewerHeight = 680;
 // Wide enough for the Contents, Index and Search tabs side by side and the longest page title.
 constexpr int kNavigationWidth = 340;
+// The smallest viewer still shows its list of pages and beside it a page a few words wide, below
+// its tool bar a dozen lines of both.
+constexpr int kViewerMinWidth = kNavigationWidth + 300;
+constexpr int kViewerMinHeight = 420;
 
 // Lays out every window of the tree that has a sizer, parents first.
 void LayOutTree(wxWindow& window) {
@@ -84,6 +88,11 @@ class HelpViewer : public wxHtmlHelpController {
   wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
     wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
     frame->SetSize(wxSize(kViewerWidth, kViewerHeight));
+    const controls::Extent smallest =
+        controls::SmallestWindowSize(controls::Extent{kViewerMinWidth, kViewerMinHeight}, controls::WorkAreaOf(*frame));
+    frame->SetMinSize(wxSize(smallest.width, smallest.height));
+    // Opened from a modal dialog's Help, the viewer stands over that dialog.
+    framework::TakeCloseRequestsOverModalWindows(*frame);
     if (wxHtmlHelpWindow* window = frame->GetHelpWindow()) {
       if (wxSplitterWindow* splitter = window->GetSplitterWindow()) splitter->SetSashPosition(kNavigationWidth);
       // The contents open with every page listed, not only the book's title.
