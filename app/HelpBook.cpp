@@ -91,8 +91,6 @@ class HelpViewer : public wxHtmlHelpController {
     const controls::Extent smallest =
         controls::SmallestWindowSize(controls::Extent{kViewerMinWidth, kViewerMinHeight}, controls::WorkAreaOf(*frame));
     frame->SetMinSize(wxSize(smallest.width, smallest.height));
-    // Opened from a modal dialog's Help, the viewer stands over that dialog.
-    framework::TakeCloseRequestsOverModalWindows(*frame);
     if (wxHtmlHelpWindow* window = frame->GetHelpWindow()) {
       if (wxSplitterWindow* splitter = window->GetSplitterWindow()) splitter->SetSashPosition(kNavigationWidth);
       // The contents open with every page listed, not only the book's title.

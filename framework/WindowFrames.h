@@ -34,9 +34,10 @@ class OnScreenWatch {
 };
 
 // The toolkit drops the window manager's requests to close a window that is not a dialog while
-// a modal window runs, even those for a window opened over the modal one, which takes the user's
-// input there (a print preview, the help). From now on the window takes them as a dialog does:
-// while it is enabled.
+// a modal window runs, even those for a window opened over the modal one that takes the user's
+// input there (the print preview over the table viewer; the help viewer takes the input by a grab
+// of its own, which lets its requests through). From now on the window takes them as a dialog
+// does: while it is enabled.
 void TakeCloseRequestsOverModalWindows(wxTopLevelWindow& window);
 
 // While it exists, every request of the window manager to close a top-level window of the
