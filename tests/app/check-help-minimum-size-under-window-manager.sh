@@ -2,7 +2,7 @@
 # The help viewer on a desktop with a window manager has a minimum size that holds its list of
 # pages and a page beside it. Shrunk to 1 x 1 pixel and closed, it opens again at that minimum
 # size; a placement saved 1 x 1 in the bottom right corner of the screen (as a program without the
-# minimum left it) opens at the minimum size wholly on the screen.
+# minimum left it) opens at the minimum size wholly on the screen, as does the table viewer's.
 # Usage: check-help-minimum-size-under-window-manager.sh PROGRAM PLAN_FILE SCREENSHOT
 # SCREENSHOT is written at the end, or where a step timed out.
 set -euo pipefail
@@ -89,6 +89,28 @@ if [[ ${1:-} == --inside ]]; then
   echo "saved 1 x 1 in the corner, the help viewer opened at $(active_frame)"
   xwd -id "$(xdotool getactivewindow)" -frame -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
   end_program "second start"
+
+  # The same for the table viewer, whose smallest size is its layout's.
+  start "third start"
+  view_menu_opens_and_closes "first menu of the third start"
+  view_command "viewer" v Return
+  wait_for "viewer" active_window_named 'Viewer$'
+  wait_for "viewer framed" framed
+  minimum=$(minimum_size)
+  xdotool key alt+F4
+  wait_for "main window after the viewer" main_active
+  end_program "third start"
+  sed -i 's/^"VelmarTessalineViewerWindowPlacement"=.*/"VelmarTessalineViewerWindowPlacement"="1599,1199,1600,1200,1,0,0,0"/' "$store"
+  start "fourth start"
+  view_menu_opens_and_closes "first menu of the fourth start"
+  view_command "viewer from the corner" v Return
+  wait_for "viewer from the corner" active_window_named 'Viewer$'
+  wait_for "viewer opened at its minimum size $minimum from the corner" inside_is_minimum
+  wait_for "viewer wholly on the screen" wholly_on_screen
+  echo "saved 1 x 1 in the corner, the viewer opened at $(active_frame)"
+  xdotool key alt+F4
+  wait_for "main window after the viewer from the corner" main_active
+  end_program "fourth start"
   exit $((failures > 0))
 fi
 
