@@ -88,9 +88,6 @@ class HelpViewer : public wxHtmlHelpController {
   wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
     wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
     frame->SetSize(wxSize(kViewerWidth, kViewerHeight));
-    const controls::Extent smallest =
-        controls::SmallestWindowSize(controls::Extent{kViewerMinWidth, kViewerMinHeight}, controls::WorkAreaOf(*frame));
-    frame->SetMinSize(wxSize(smallest.width, smallest.height));
     if (wxHtmlHelpWindow* window = frame->GetHelpWindow()) {
       if (wxSplitterWindow* splitter = window->GetSplitterWindow()) splitter->SetSashPosition(kNavigationWidth);
       // The contents open with every page listed, not only the book's title.
@@ -104,12 +101,18 @@ class HelpViewer : public wxHtmlHelpController {
  private:
   void KeepPlacement(wxHtmlHelpFrame& frame) {
     PlaceBesideMainWindow(frame);
+    const controls::Extent smallest =
+        controls::SmallestWindowSize(controls::Extent{kViewerMinWidth, kViewerMinHeight}, controls::WorkAreaOf(frame));
+    const wxSize minimum(smallest.width, smallest.height);
     placement_ = std::make_unique<controls::CPlacementKeeper>(frame);
-    placement_->EnableSaveRestore(kPlacementName, false);
+    placement_->EnableSaveRestore(kPlacementName, false, minimum);
     controls::FitOnWorkArea(frame);
     // The window manager may put a window of its own, one that is no dialog, elsewhere; and the
-    // size of its frame is known only once the window is on the screen.
-    fitOnScreen_ = std::make_unique<framework::OnScreenWatch>(frame, [&frame, place = frame.GetPosition()] {
+    // size of its frame is known only once the window is on the screen. A minimum size given
+    // before then upsets the toolkit's reckoning of the frame of a viewer opened again, which
+    // then opens at that minimum size: it is given once the placement has been restored.
+    fitOnScreen_ = std::make_unique<framework::OnScreenWatch>(frame, [&frame, minimum, place = frame.GetPosition()] {
+      frame.SetMinSize(minimum);
       if (!frame.IsMaximized() && frame.GetPosition() != place) frame.Move(place);
       controls::FitOnWorkArea(frame);
     });

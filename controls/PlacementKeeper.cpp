@@ -26,13 +26,13 @@ void CPlacementKeeper::OnSize(wxSizeEvent& event) {
   event.Skip();
 }
 
-void CPlacementKeeper::EnableSaveRestore(const std::string& name, bool rectOnly) {
+void CPlacementKeeper::EnableSaveRestore(const std::string& name, bool rectOnly, wxSize minimum) {
   name_ = name;
   rectOnly_ = rectOnly;
   enabled_ = true;
   // A window made smaller than it may be (by a placement saved before it had a minimum size, or
   // edited) opens at its minimum size.
-  const wxSize smallest = window_.GetMinSize();
+  const wxSize smallest = minimum == wxDefaultSize ? window_.GetMinSize() : minimum;
   std::optional<WindowPlacement> saved =
       LoadWindowRect(name, rectOnly, Extent{std::max(0, smallest.x), std::max(0, smallest.y)});
   if (!saved) return;

@@ -55,6 +55,8 @@ if [[ ${1:-} == --inside ]]; then
   start_window_manager
   start "first start"
   open_help "first opening"
+  has_minimum() { [[ -n $(minimum_size) && $(minimum_size) != "0 0" ]]; }
+  wait_for "help viewer's minimum size" has_minimum
   minimum=$(minimum_size)
   echo "the help viewer's minimum inside size: ${minimum:-none}"
   # The list of pages alone is 340 px wide: the page beside it needs some 200 px more, and the tool
