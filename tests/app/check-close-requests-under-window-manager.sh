@@ -93,7 +93,10 @@ EOF
   close_by_request "$window" 'Viewer$' "the notes over the viewer"
   click_in "$viewer" 167 314 480 330
   opened 'Preview$' "print preview over the viewer"
-  save_screenshot "$screenshot"
+  # The preview's own picture: the X server's picture of the whole screen shows the windows over a
+  # modal one black.
+  wait_for "print preview drawn" readable "$window"
+  xwd -id "$window" -frame -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
   close_by_request "$window" 'Viewer$' "the print preview over the viewer"
   close_by_request "$viewer" 'Velmar Tessaline v' "the viewer after its print preview"
 
