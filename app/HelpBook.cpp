@@ -41,6 +41,10 @@ constexpr int kViewerWidth = 1020;
 constexpr int kViewerHeight = 680;
 // Wide enough for the Contents, Index and Search tabs side by side and the longest page title.
 constexpr int kNavigationWidth = 340;
+// The smallest viewer still shows its list of pages and beside it a page a few words wide, below
+// its tool bar a dozen lines of both.
+constexpr int kViewerMinWidth = kNavigationWidth + 300;
+constexpr int kViewerMinHeight = 420;
 
 // Lays out every window of the tree that has a sizer, parents first.
 void LayOutTree(wxWindow& window) {
@@ -97,12 +101,18 @@ class HelpViewer : public wxHtmlHelpController {
  private:
   void KeepPlacement(wxHtmlHelpFrame& frame) {
     PlaceBesideMainWindow(frame);
+    const controls::Extent smallest =
+        controls::SmallestWindowSize(controls::Extent{kViewerMinWidth, kViewerMinHeight}, controls::WorkAreaOf(frame));
+    const wxSize minimum(smallest.width, smallest.height);
     placement_ = std::make_unique<controls::CPlacementKeeper>(frame);
-    placement_->EnableSaveRestore(kPlacementName, false);
+    placement_->EnableSaveRestore(kPlacementName, false, minimum);
     controls::FitOnWorkArea(frame);
     // The window manager may put a window of its own, one that is no dialog, elsewhere; and the
-    // size of its frame is known only once the window is on the screen.
-    fitOnScreen_ = std::make_unique<framework::OnScreenWatch>(frame, [&frame, place = frame.GetPosition()] {
+    // size of its frame is known only once the window is on the screen. A minimum size given
+    // before then upsets the toolkit's reckoning of the frame of a viewer opened again, which
+    // then opens at that minimum size: it is given once the placement has been restored.
+    fitOnScreen_ = std::make_unique<framework::OnScreenWatch>(frame, [&frame, minimum, place = frame.GetPosition()] {
+      frame.SetMinSize(minimum);
       if (!frame.IsMaximized() && frame.GetPosition() != place) frame.Move(place);
       controls::FitOnWorkArea(frame);
     });

@@ -1,5 +1,7 @@
 #include "controls/PlacementKeeper.h"
 
+#include <algorithm>
+
 #include "controls/PlacementStore.h"
 
 namespace controls {
@@ -24,11 +26,15 @@ void CPlacementKeeper::OnSize(wxSizeEvent& event) {
   event.Skip();
 }
 
-void CPlacementKeeper::EnableSaveRestore(const std::string& name, bool rectOnly) {
+void CPlacementKeeper::EnableSaveRestore(const std::string& name, bool rectOnly, wxSize minimum) {
   name_ = name;
   rectOnly_ = rectOnly;
   enabled_ = true;
-  std::optional<WindowPlacement> saved = LoadWindowRect(name, rectOnly);
+  // A window made smaller than it may be (by a placement saved before it had a minimum size, or
+  // edited) opens at its minimum size.
+  const wxSize smallest = minimum == wxDefaultSize ? window_.GetMinSize() : minimum;
+  std::optional<WindowPlacement> saved =
+      LoadWindowRect(name, rectOnly, Extent{std::max(0, smallest.x), std::max(0, smallest.y)});
   if (!saved) return;
   const Box& rect = saved->normal;
   if (window_.IsMaximized()) window_.Maximize(false);

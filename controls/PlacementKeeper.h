@@ -22,8 +22,9 @@ class CPlacementKeeper {
 
   // Remembers the name and restores the placement saved under it: the place at once, the size at
   // once when the toolkit knows the size of the window's frame, and again once the window is on
-  // the screen if the display's frame is not that size.
-  void EnableSaveRestore(const std::string& name, bool rectOnly);
+  // the screen if the display's frame is not that size. The size is at least the minimum, by
+  // default the window's own.
+  void EnableSaveRestore(const std::string& name, bool rectOnly, wxSize minimum = wxDefaultSize);
   // Saves the placement when a name was given and the window has been on the screen; the window
   // must still exist.
   void Save();

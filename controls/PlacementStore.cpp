@@ -42,13 +42,13 @@ bool SaveWindowRect(const wxTopLevelWindow& window, const wxRect& normalRect, co
   return platform::Registry().WriteString(kPlacementKey, PlacementValueName(name), FormatPlacement(placement));
 }
 
-std::optional<WindowPlacement> LoadWindowRect(const std::string& name, bool rectOnly) {
+std::optional<WindowPlacement> LoadWindowRect(const std::string& name, bool rectOnly, Extent minimum) {
   std::optional<std::string> text = platform::Registry().ReadString(kPlacementKey, PlacementValueName(name));
   if (!text || text->empty()) return std::nullopt;
   std::optional<WindowPlacement> saved = ParsePlacement(*text);
   if (!saved) return std::nullopt;
   WindowPlacement placement = PlacementToRestore(*saved, rectOnly);
-  std::optional<Box> fitted = FitOnDisplays(placement.normal, DisplayWorkAreas());
+  std::optional<Box> fitted = FitOnDisplays(placement.normal, DisplayWorkAreas(), minimum);
   if (!fitted) return std::nullopt;
   placement.normal = *fitted;
   return placement;

@@ -14,9 +14,9 @@ std::string PlacementValueName(const std::string& windowName);
 
 // normalRect: the window's rectangle when neither maximised nor minimised.
 bool SaveWindowRect(const wxTopLevelWindow& window, const wxRect& normalRect, const std::string& name, bool rectOnly);
-// The placement saved under the name, to restore, its rectangle fitted onto the work area of a
-// display; nothing when there is none or it is damaged.
-std::optional<WindowPlacement> LoadWindowRect(const std::string& name, bool rectOnly);
+// The placement saved under the name, to restore, its rectangle at least the window's minimum
+// size and fitted onto the work area of a display; nothing when there is none or it is damaged.
+std::optional<WindowPlacement> LoadWindowRect(const std::string& name, bool rectOnly, Extent minimum);
 // The work areas of the displays: each display without the desktop's panels.
 std::vector<Box> DisplayWorkAreas();
 // The work area of the display the window is on (the first display while it is on none).

@@ -20,6 +20,11 @@ std::optional<wxRect> FrameOnScreen(const wxTopLevelWindow& window) {
   return wxRect(frame.x, frame.y, frame.width, frame.height);
 }
 
+void TakeCloseRequestsOverModalWindows(wxTopLevelWindow& window) {
+  // The toolkit's own mark of a dialog's frame, which decides only this for a window already made.
+  window.SetExtraStyle(window.GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
+}
+
 struct OnScreenWatch::Callbacks {
   static gboolean OnMapped(GtkWidget*, GdkEvent*, OnScreenWatch* watch) {
     watch->Disconnect();

@@ -33,6 +33,13 @@ class OnScreenWatch {
   std::function<void()> action_;
 };
 
+// The toolkit drops the window manager's requests to close a window that is not a dialog while
+// a modal window runs, even those for a window opened over the modal one that takes the user's
+// input there (the print preview over the table viewer; the help viewer takes the input by a grab
+// of its own, which lets its requests through). From now on the window takes them as a dialog
+// does: while it is enabled.
+void TakeCloseRequestsOverModalWindows(wxTopLevelWindow& window);
+
 // While it exists, every request of the window manager to close a top-level window of the
 // program is offered to take first, before the toolkit drops it; a request taken goes no
 // further. It takes over the display's event handling: a wait that yields to the display's

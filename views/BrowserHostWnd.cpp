@@ -4,8 +4,10 @@
 
 #include <wx/evtloop.h>
 #include <wx/html/htmprint.h>
+#include <wx/prntbase.h>
 #include <wx/webview.h>
 
+#include "framework/WindowFrames.h"
 #include "views/BrowserPool.h"
 #include "views/core/ViewerDocument.h"
 
@@ -23,6 +25,28 @@ const wxEventTypeTag<wxWebViewEvent>* const kBrowserEvents[] = {&wxEVT_WEBVIEW_N
 
 // Long enough for the engine to start on a busy machine.
 constexpr auto kPageTimeOut = std::chrono::seconds(5);
+
+// The print preview opens over the viewer, a modal window, and closes on the window manager's
+// request as its own Close button closes it.
+class PreviewPrinting : public wxHtmlEasyPrinting {
+ public:
+  using wxHtmlEasyPrinting::wxHtmlEasyPrinting;
+
+ protected:
+  bool DoPreview(wxHtmlPrintout* printout1, wxHtmlPrintout* printout2) override {
+    if (!wxHtmlEasyPrinting::DoPreview(printout1, printout2)) return false;
+    if (wxPreviewFrame* preview = NewestPreview()) framework::TakeCloseRequestsOverModalWindows(*preview);
+    return true;
+  }
+
+ private:
+  static wxPreviewFrame* NewestPreview() {
+    for (wxWindowList::compatibility_iterator node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious()) {
+      if (auto* preview = dynamic_cast<wxPreviewFrame*>(node->GetData())) return preview;
+    }
+    return nullptr;
+  }
+};
 
 }  // namespace
 
@@ -123,7 +147,7 @@ void CBrowserHostWnd::Print(const std::string&, const std::string&) {
 
 void CBrowserHostWnd::PrintPreview(const std::string& header, const std::string& footer) {
   if (!browser_) return;
-  if (printing_ == nullptr) printing_ = new wxHtmlEasyPrinting(wxGetTopLevelParent(this)->GetLabel(), this);
+  if (printing_ == nullptr) printing_ = new PreviewPrinting(wxGetTopLevelParent(this)->GetLabel(), this);
   printing_->SetHeader(wxString::FromUTF8(header));
   printing_->SetFooter(wxString::FromUTF8(footer));
   printing_->PreviewText(wxString::FromUTF8(PrintPreviewHtml(document_)));

@@ -130,8 +130,10 @@ WindowPlacement PlacementToRestore(const WindowPlacement& saved, bool rectOnly) 
   return restored;
 }
 
-std::optional<Box> FitOnDisplays(const Box& rect, const std::vector<Box>& workAreas) {
-  if (rect.Width() <= 0 || rect.Height() <= 0 || workAreas.empty()) return std::nullopt;
+std::optional<Box> FitOnDisplays(const Box& saved, const std::vector<Box>& workAreas, Extent minimum) {
+  if (saved.Width() <= 0 || saved.Height() <= 0 || workAreas.empty()) return std::nullopt;
+  const Box rect{saved.left, saved.top, saved.left + std::max(saved.Width(), minimum.width),
+                 saved.top + std::max(saved.Height(), minimum.height)};
   const Box* best = &workAreas.front();
   long long bestOverlap = 0;
   for (const Box& area : workAreas) {

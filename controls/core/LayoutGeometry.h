@@ -79,7 +79,9 @@ std::optional<WindowPlacement> ParsePlacement(std::string_view text);
 WindowPlacement PlacementToRestore(const WindowPlacement& saved, bool rectOnly);
 // The rectangle moved (and shrunk if need be) onto the display area it overlaps most, or onto
 // the first area when it overlaps none. Nothing for an empty or inverted rectangle or no area.
-std::optional<Box> FitOnDisplays(const Box& rect, const std::vector<Box>& workAreas);
+// A rectangle smaller than the minimum grows to it first (from its top left corner), as far as
+// the area holds.
+std::optional<Box> FitOnDisplays(const Box& rect, const std::vector<Box>& workAreas, Extent minimum = {});
 // The smallest size of a resizable window: the size it was laid out for, but never more than the
 // work area holds, so that the whole window, its buttons with it, can be on the screen.
 Extent SmallestWindowSize(Extent laidOut, const Box& workArea);

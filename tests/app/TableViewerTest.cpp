@@ -229,6 +229,29 @@ TEST(TableViewer, ShowsAnnotatesAndSavesTheDiveTablesOfALoadedPlan) {
   EXPECT_EQ(run.Run({"--no-splash", plan.string()}), 0);
 }
 
+// The print preview stands over the viewer, a modal window; a close request for it, as its close
+// box sends, closes it as its Close button does, and the viewer stays.
+TEST(TableViewer, APrintPreviewClosesOnACloseRequestAndLeavesTheViewer) {
+  TempFolders folders;
+  const std::filesystem::path plan = folders.Root() / "Weekend.ccp";
+  WriteTwoDivePlan(plan.string());
+  ProgramRun run;
+  AgreeToTheDisclaimer(run)
+      .Then("the plan's two dives", [] { return MainWindowOnScreen() && MainWindow()->GetTabCount() == 2; },
+            [] { RunViewCommand(ID_VIEW_DIVE_TABLE); })
+      .Then("the viewer", ViewerDrawn(), [] { Click(IDC_VIEWER_PREVIEW); })
+      .Then("the print preview", Drawn([] { return FindShown<wxPreviewFrame>(); }),
+            [] { SendCloseRequestThroughTheDisplay(*FindShown<wxPreviewFrame>()); })
+      .Then("the preview closed by the request",
+            Drawn([]() -> wxWindow* { return FindShown<wxPreviewFrame>() == nullptr ? Viewer() : nullptr; }), [] {
+              // The viewer takes the user's input again.
+              EXPECT_TRUE(Viewer()->IsEnabled());
+              Click(IDC_VIEWER_EXIT);
+            })
+      .Then("the viewer closed", DialogEnded<views::CViewer>, [] { MainWindow()->Close(); });
+  EXPECT_EQ(run.Run({"--no-splash", plan.string()}), 0);
+}
+
 // Auto Recalc is off, so a changed dive keeps its results, and the gas tables command with
 // them, until the command brings the plan up to date: then no dive breathes open-circuit gas.
 TEST(TableViewer, TheGasTablesOfAPlanWithoutOpenCircuitGasShowTheDocumentWithoutATable) {

@@ -87,6 +87,31 @@ TEST(PlacementRestore, TheRectangleIsBroughtOntoADisplay) {
   EXPECT_FALSE(controls::FitOnDisplays(Box{10, 10, 50, 50}, {}));
 }
 
+// A placement saved smaller than the window may be: the help viewer's, 640 x 420 at the least,
+// shrunk to 1 x 1 (with a frame 2 px wide and a 30 px title, 5 x 33).
+TEST(PlacementRestore, ASavedRectangleSmallerThanTheMinimumOpensAtTheMinimumWhollyOnTheWorkArea) {
+  const std::vector<Box> screen{{0, 0, 1600, 1200}};
+  const controls::Extent minimum{640, 420};
+  // Grown from its top left corner where the screen holds it.
+  EXPECT_EQ(controls::FitOnDisplays(Box{300, 200, 305, 233}, screen, minimum), (Box{300, 200, 940, 620}));
+  // Left in the bottom right corner: grown, then moved back onto the screen, 1600 - 640 = 960
+  // across and 1200 - 420 = 780 down.
+  EXPECT_EQ(controls::FitOnDisplays(Box{1595, 1167, 1600, 1200}, screen, minimum), (Box{960, 780, 1600, 1200}));
+  // Only too narrow: it keeps its height of 500.
+  EXPECT_EQ(controls::FitOnDisplays(Box{10, 20, 110, 520}, screen, minimum), (Box{10, 20, 650, 520}));
+  // Larger than the minimum: as it was.
+  EXPECT_EQ(controls::FitOnDisplays(Box{10, 20, 810, 620}, screen, minimum), (Box{10, 20, 810, 620}));
+  // A minimum larger than a 640 x 480 screen behind a 24 px panel: the whole work area.
+  EXPECT_EQ(controls::FitOnDisplays(Box{600, 400, 601, 401}, {Box{0, 24, 640, 480}}, controls::Extent{716, 540}),
+            (Box{0, 24, 640, 480}));
+  // On the second of two screens, grown past its right edge: brought back onto that screen.
+  const std::vector<Box> two{{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}};
+  EXPECT_EQ(controls::FitOnDisplays(Box{2500, 900, 2501, 901}, two, minimum), (Box{1920, 604, 2560, 1024}));
+  // A damaged rectangle stays refused, whatever the minimum.
+  EXPECT_FALSE(controls::FitOnDisplays(Box{10, 10, 10, 500}, screen, minimum));
+  EXPECT_FALSE(controls::FitOnDisplays(Box{10, 10, 5, 5}, screen, minimum));
+}
+
 // A 640 x 480 screen: the disclaimer is laid out for 716 x 540 and the viewer, with its frame,
 // for 962 x 726. Neither may open or be kept larger than the screen's work area.
 TEST(WorkArea, AWindowLaidOutLargerThanTheWorkAreaMayBeNoLargerThanIt) {
