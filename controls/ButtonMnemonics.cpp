@@ -4,6 +4,8 @@
 
 #include <wx/button.h>
 #include <wx/control.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/weakref.h>
 
 #include "controls/ImageButton.h"
@@ -41,6 +43,18 @@ void CollectWindows(wxWindow& window, std::vector<wxWindow*>& windows) {
   }
 }
 
+// Whether a menu of the window's menu bar opens with the mnemonic: the menu keeps its key, so that
+// Alt and a menu's letter never presses a button (and never deletes a point) in its stead.
+bool OpensAMenu(const wxWindow& top, wxUniChar mnemonic) {
+  const auto* frame = dynamic_cast<const wxFrame*>(&top);
+  const wxMenuBar* menus = frame != nullptr ? frame->GetMenuBar() : nullptr;
+  if (menus == nullptr) return false;
+  for (std::size_t k = 0; k < menus->GetMenuCount(); ++k) {
+    if (menus->IsEnabledTop(k) && MnemonicOf(menus->GetMenuLabel(k)) == mnemonic) return true;
+  }
+  return false;
+}
+
 wxWindow* ButtonWithMnemonic(wxWindow& top, wxWindow* focus, wxUniChar mnemonic) {
   std::vector<wxWindow*> windows;
   CollectWindows(top, windows);
@@ -65,7 +79,8 @@ bool PressButtonByMnemonic(const wxKeyEvent& event) {
   auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
   if (mnemonic == 0 || source == nullptr || framework::IsPopupHoldingKeys()) return false;
   wxWindow* top = wxGetTopLevelParent(source);
-  wxWindow* found = top != nullptr ? ButtonWithMnemonic(*top, source, mnemonic) : nullptr;
+  if (top == nullptr || OpensAMenu(*top, mnemonic)) return false;
+  wxWindow* found = ButtonWithMnemonic(*top, source, mnemonic);
   if (found == nullptr) return false;
   const wxWeakRef<wxWindow> button(found);
   // As a click does, the button takes the keyboard first: a field left takes what was typed in it,

@@ -9,6 +9,7 @@
 #include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -115,3 +116,37 @@ TEST(ButtonMnemonics, ADisabledButtonsMnemonicPressesNothingAndLeavesTheKeyToThe
   EXPECT_EQ(window.clicks[kDisabled], 0);
   EXPECT_TRUE(FocusWithin(*window.field));
 }
+
+TEST(ButtonMnemonics, ALetterOfTheMenuBarOpensItsMenuAndPressesNoButton) {
+  MnemonicFilter filter;
+  wxFrame frame(nullptr, wxID_ANY, "Menu and buttons", wxPoint(50, 50), wxSize(300, 160));
+  auto* menus = new wxMenuBar;
+  auto* dive = new wxMenu;
+  dive->Append(wxID_ANY, "&Rename Dive");
+  menus->Append(dive, "&Dive");
+  frame.SetMenuBar(menus);
+  auto* panel = new wxPanel(&frame);
+  auto* field = new wxTextCtrl(panel, wxID_ANY, "", wxPoint(10, 10), wxSize(100, -1));
+  new wxButton(panel, kPlain, "&Add", wxPoint(10, 60), wxSize(90, 30));
+  new wxButton(panel, kShaded, "&Delete", wxPoint(110, 60), wxSize(90, 30));
+  std::map<int, int> clicks;
+  panel->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) { ++clicks[event.GetId()]; });
+  ASSERT_TRUE(ShowOnScreen(frame));
+  field->SetFocus();
+  ASSERT_TRUE(SettleUntil([&] { return FocusWithin(*field); }));
+  PressAlt('a');
+  EXPECT_TRUE(SettlesTo([&] { return clicks[kPlain]; }, 1));
+  field->SetFocus();
+  ASSERT_TRUE(SettleUntil([&] { return FocusWithin(*field); }));
+  bool menuOpened = false;
+  frame.Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+    menuOpened = true;
+    event.Skip();
+  });
+  PressAlt('d');
+  EXPECT_TRUE(SettleUntil([&] { return menuOpened; })) << "Alt+D did not open the Dive menu";
+  wxUIActionSimulator().Char(WXK_ESCAPE);
+  EXPECT_TRUE(SettlesTo([&] { return clicks[kShaded]; }, 0)) << "Alt+D pressed Delete";
+}
+
+
