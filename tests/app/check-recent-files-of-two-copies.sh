@@ -22,12 +22,19 @@ if [[ ${1:-} == --inside ]]; then
   start_window_manager
   trap 'kill "${first:-}" "${second:-}" 2>/dev/null || true' EXIT
 
-  # The main window of the copy with the process id.
-  window_of() { xdotool search --all --onlyvisible --pid "$1" --name 'Velmar Tessaline v' | head -n 1; }
+  # The main window of each copy, by process id, found once: a search of the windows while
+  # another copy's windows go can fail on a window that has just gone.
+  declare -A main_window
+  find_main_window() {
+    local id
+    id=$(xdotool search --all --onlyvisible --pid "$1" --name 'Velmar Tessaline v' | head -n 1) && [[ -n $id ]] &&
+      main_window[$1]=$id
+  }
+  window_of() { echo "${main_window[$1]}"; }
   # Starts a copy and waits for its main window; sets pid.
   start_copy() {
     start_and_agree --no-splash
-    wait_for "main window of the copy $pid" window_of "$pid"
+    wait_for "main window of the copy $pid" find_main_window "$pid"
   }
   # Opens the plan in the copy's main window through File > Open and the file dialog's location field.
   open_plan() {
