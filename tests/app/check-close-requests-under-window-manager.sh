@@ -37,11 +37,15 @@ if [[ ${1:-} == --inside ]]; then
   # Waits for a window named NAME on the screen, framed by the window manager; sets window to it.
   # (The window manager need not make a window opened over a modal one active.)
   opened() {
-    wait_for "$2" shown_named "$1"
-    window=$(xdotool search --onlyvisible --name "$1" | tail -n 1)
+    wait_for "$2" found_named "$1"
     wait_for "$2 framed" framed_window "$window"
   }
-  shown_named() { xdotool search --onlyvisible --name "$1"; }
+  # A search of the windows while another goes can fail on the one that has just gone: the window
+  # is taken from a search that succeeded.
+  found_named() {
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" | tail -n 1) && [[ -n $id ]] && window=$id
+  }
   framed_window() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
   # Sends the window a close request and waits until it has gone and the window named NEXT has
   # the keys.
