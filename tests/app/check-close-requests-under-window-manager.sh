@@ -13,9 +13,7 @@ source "$(dirname "$(realpath "$0")")/desktop-session.sh"
 
 if [[ ${1:-} == --inside ]]; then
   shift
-  program=$1 plan=$2 log=$3 screenshot=$4
-  pid=
-  trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
+  take_inside_arguments "$@"
   main_active() { active_window_named 'Velmar Tessaline v'; }
   # Alt with the menu's key, then the keys that choose a command once the menu is open.
   menu_command() {

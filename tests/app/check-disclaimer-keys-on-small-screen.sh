@@ -11,9 +11,7 @@ source "$(dirname "$(realpath "$0")")/desktop-session.sh"
 
 if [[ ${1:-} == --inside ]]; then
   shift
-  program=$1 plan=$2 log=$3 screenshot=$4
-  pid=
-  trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
+  take_inside_arguments "$@"
   program_ended() { ! kill -0 "$pid"; }
 
   # Starts the program, presses the keys on its disclaimer and waits for the main window, which

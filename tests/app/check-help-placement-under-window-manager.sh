@@ -12,14 +12,7 @@ source "$(dirname "$(realpath "$0")")/desktop-session.sh"
 
 if [[ ${1:-} == --inside ]]; then
   shift
-  program=$1 plan=$2 log=$3 screenshot=$4
-  pid=
-  trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
-  failures=0
-  fail() {
-    echo "FAILED: $*"
-    failures=$((failures + 1))
-  }
+  take_inside_arguments "$@"
   program_ended() { ! kill -0 "$pid"; }
   # The help viewer shows the title of its page, the main window the program's name and version.
   help_active() { active_window_named '^Velmar Tessaline$' && framed; }

@@ -13,11 +13,6 @@ source "$(dirname "$(realpath "$0")")/desktop-session.sh"
 if [[ ${1:-} == --inside ]]; then
   shift
   program=$1 plan=$2 log=$3 screenshot=$4
-  failures=0
-  fail() {
-    echo "FAILED: $*"
-    failures=$((failures + 1))
-  }
   # Starts the program and waits for its disclaimer, framed; the frame is in $disclaimer.
   start() {
     "$program" "$plan" >>"$log" 2>&1 &

@@ -26,6 +26,21 @@ wait_for() {
   done
 }
 
+# The arguments of a script's run inside its desktop (PROGRAM PLAN_FILE LOG SCREENSHOT); the
+# program it starts into pid is ended however the script ends.
+take_inside_arguments() {
+  program=$1 plan=$2 log=$3 screenshot=$4
+  pid=
+  trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
+}
+
+# A check that failed: told, and counted in failures, while the script goes on.
+failures=0
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+
 no_window_named() { ! xdotool search --onlyvisible --name "$1"; }
 active_window_named() { xdotool getactivewindow getwindowname | grep -q -- "$1"; }
 
