@@ -83,6 +83,19 @@ ProgramRun& Visit(ProgramRun& run, const Find& find, int key, const std::string&
   return run;
 }
 
+// The table generator opened from the main window with Depth Start clicked, then act once that
+// field has the keyboard.
+ProgramRun& WithTheGeneratorsDepthStartFocused(ProgramRun& run, ProgramRun::Action act) {
+  const Find generator = GeneratorControl;
+  return AgreeToTheDisclaimer(run)
+      .Then("the main window on the screen", MainWindowOnScreen,
+            [] { RunCommandLater(ID_TOOLS_CREATE_DIVE_TABLES); })
+      .Then("the generator drawn", Drawn([] { return FindShown<views::CTableGeneration>(); }),
+            [] { ClickOn(GeneratorControl(IDC_TG_DEPTH_START)); })
+      .Then("Depth Start has the keys", [generator] { return HasTheKeys(generator, IDC_TG_DEPTH_START); },
+            std::move(act));
+}
+
 const std::vector<int> kDiveSettingsStops = {IDC_DS_SURFACE_PRESSURE, IDC_DS_GF_LOW,     IDC_DS_GF_HIGH,
                                              IDC_DS_SAC_RATE,         IDC_DS_MAX_PPO2,   IDC_DS_MAX_EAD,
                                              IDC_DS_DESCENT_RATE,     IDC_DS_ASCENT_RATE, IDC_DS_LAST_DECO_STOP};
@@ -138,13 +151,7 @@ TEST(KeyboardStops, StartFinishAndStepTypedWithEnterLandInTheGeneratorsAxesAndTa
   TempFolders folders;
   ProgramRun run;
   const Find generator = GeneratorControl;
-  AgreeToTheDisclaimer(run)
-      .Then("the main window on the screen", MainWindowOnScreen,
-            [] { RunCommandLater(ID_TOOLS_CREATE_DIVE_TABLES); })
-      .Then("the generator drawn", Drawn([] { return FindShown<views::CTableGeneration>(); }),
-            [] { ClickOn(GeneratorControl(IDC_TG_DEPTH_START)); })
-      .Then("Depth Start has the keys", [generator] { return HasTheKeys(generator, IDC_TG_DEPTH_START); },
-            [] { TypeAndPress("40", WXK_RETURN); })
+  WithTheGeneratorsDepthStartFocused(run, [] { TypeAndPress("40", WXK_RETURN); })
       .Then("Enter moves to Depth Finish", [generator] { return HasTheKeys(generator, IDC_TG_DEPTH_FINISH); },
             [] { TypeAndPress("60", WXK_RETURN); })
       .Then("Enter moves to Depth Step", [generator] { return HasTheKeys(generator, IDC_TG_DEPTH_STEP); },
@@ -174,13 +181,7 @@ TEST(KeyboardStops, StartFinishAndStepTypedWithEnterLandInTheGeneratorsAxesAndTa
 TEST(KeyboardMnemonics, AltDPressesTheGeneratorsDoneButtonFromAFieldBeingTypedIn) {
   TempFolders folders;
   ProgramRun run;
-  const Find generator = GeneratorControl;
-  AgreeToTheDisclaimer(run)
-      .Then("the main window on the screen", MainWindowOnScreen,
-            [] { RunCommandLater(ID_TOOLS_CREATE_DIVE_TABLES); })
-      .Then("the generator drawn", Drawn([] { return FindShown<views::CTableGeneration>(); }),
-            [] { ClickOn(GeneratorControl(IDC_TG_DEPTH_START)); })
-      .Then("Depth Start has the keys", [generator] { return HasTheKeys(generator, IDC_TG_DEPTH_START); }, [] {
+  WithTheGeneratorsDepthStartFocused(run, [] {
         SaveScreenshot(*FindShown<views::CTableGeneration>(), "keyboard-mnemonic-generator");
         wxUIActionSimulator keys;
         keys.Char('a', wxMOD_CONTROL);
