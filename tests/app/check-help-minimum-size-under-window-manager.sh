@@ -36,10 +36,8 @@ if [[ ${1:-} == --inside ]]; then
     xdotool key h
     wait_for "help viewer ($1)" help_active
   }
-  # Tried again where the search meets a window that has just gone.
-  activate_main() { xdotool search --name 'Velmar Tessaline v' windowactivate; }
   end_program() {
-    wait_for "main window activated ($1)" activate_main
+    wait_for "main window activated ($1)" activate_main_window
     wait_for "main window in front ($1)" main_active
     xdotool key Escape
     wait_for "the end ($1)" program_ended

@@ -67,7 +67,7 @@ if [[ ${1:-} == --inside ]]; then
   wait_for "help viewer moved to $moved_again" frame_is "$moved_again"
   # The viewer's own picture: the X server's picture of the whole screen may not hold its content.
   xwd -id "$(xdotool getactivewindow)" -frame -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
-  xdotool search --name 'Velmar Tessaline v' windowactivate
+  wait_for "main window activated" activate_main_window
   wait_for "main window in front of the help" main_active
   xdotool key Escape
   wait_for "the end" program_ended

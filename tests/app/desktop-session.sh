@@ -119,6 +119,9 @@ settings_file() { echo "$user/.config/Velmar/registry.reg"; }
 failed_settings_writes() { cat "$user/.local/share/Velmar/Velmar Tessaline/"*.log | grep -c "Unable to write settings file"; }
 
 main_window() { xdotool search --onlyvisible --name 'Velmar Tessaline v' | head -n 1; }
+# Brings the main window to the front; for wait_for, since a search of the windows can fail on a
+# window that goes while it runs.
+activate_main_window() { xdotool search --name 'Velmar Tessaline v' windowactivate; }
 position_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p'; }
 moved_from() { [[ $(position_of "$1") != "$2" ]]; }
 ended() { ! kill -0 "$1"; }
