@@ -5,8 +5,10 @@
 #include <ctime>
 
 #include "engine/DivePlan.h"
+#include "engine/Gas.h"
 #include "engine/NumberText.h"
 #include "engine/PlanLog.h"
+#include "engine/SettingRanges.h"
 #include "platform/UserInterface.h"
 #include "resources/ProgramResources.h"
 #include "resources/resource.h"
@@ -21,9 +23,14 @@ bool IsRate(double metresPerMin) { return std::isfinite(metresPerMin) && metresP
 bool IsGradientFactor(double percent) { return std::isfinite(percent) && percent >= 0; }
 bool IsDepthMetres(double metres) { return std::isfinite(metres) && std::fabs(metres * 100) <= kDeepestPointMbar; }
 
+// The gas and set-point limits keep every inspired pressure within the ambient one, and so every
+// ceiling within the dive: a helium share of 1e48 % or a set-point of -1e48 bar from a damaged
+// file would put the first stop beyond any depth and make the stop search endless.
 bool IsUsablePoint(const CPlanPoint& point) {
+  const bool usableSetPoint = !point.closedCircuit || (point.setPointBar >= 0 &&
+                                                       point.setPointBar <= setting_ranges::kMaxPpo2Bar.max);
   return std::isfinite(point.depthMbar) && std::fabs(point.depthMbar) <= kDeepestPointMbar &&
-         std::isfinite(point.oxygenPercent) && std::isfinite(point.heliumPercent) && std::isfinite(point.setPointBar);
+         CGas().SetMix(point.oxygenPercent, point.heliumPercent) && std::isfinite(point.setPointBar) && usableSetPoint;
 }
 
 std::string MinutesAndSeconds(int seconds) { return FormatC("%d:%02d", seconds / 60, seconds % 60); }

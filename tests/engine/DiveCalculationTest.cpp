@@ -204,6 +204,36 @@ TEST_F(DiveCalculationTest, InputThatCannotBeCalculatedIsRefused) {
   EXPECT_EQ(userInterface.questions.size(), 2u);
 }
 
+// A damaged file's point whose gas or set-point would breathe more than the water's pressure
+// put the ceiling beyond any depth, and the search for the first stop never ended.
+TEST_F(DiveCalculationTest, APointWhoseGasOrSetPointCannotBeBreathedIsRefusedAndNeverHangs) {
+  const char* const refused[] = {
+      "100~900~3000.00~0~21.00~3888888888885.00~0.00~0~0",  // helium beyond any mix
+      "100~900~3000.00~0~21.00~80.00~0.00~0~0",             // 101 %
+      "100~900~3000.00~0~4.00~0.00~0.00~0~0",               // below the least oxygen of a gas
+      "100~900~3000.00~1~10.00~50.00~-1e48~0~0",            // set-point that adds inert gas
+      "100~900~3000.00~1~10.00~50.00~1.81~0~0",             // above any ppO2 the settings allow
+  };
+  for (const char* record : refused) {
+    SCOPED_TRACE(record);
+    CDivePlan dive = MadeDive();
+    ASSERT_TRUE(dive.AddPointFromRecord(record));
+    userInterface.questions.clear();
+    EXPECT_FALSE(Calculate(dive));
+    ASSERT_EQ(userInterface.questions.size(), 1u);
+    EXPECT_NE(userInterface.questions[0].text.find("not a usable number"), std::string::npos);
+  }
+  // The limits themselves are breathable: 5/95 on open circuit, 1.8 bar on closed circuit.
+  for (const char* record : {"100~300~1000.00~0~5.00~95.00~0.00~0~0", "100~300~1000.00~1~10.00~50.00~1.80~0~0"}) {
+    SCOPED_TRACE(record);
+    CDivePlan dive = MadeDive();
+    ASSERT_TRUE(dive.AddPointFromRecord(record));
+    userInterface.questions.clear();
+    EXPECT_TRUE(Calculate(dive));
+    EXPECT_TRUE(userInterface.questions.empty());
+  }
+}
+
 TEST_F(DiveCalculationTest, AHugeDurationStopsAtTheDayLimitWithoutFillingTheMemory) {
   CDivePlan dive = MadeDive();
   ASSERT_TRUE(dive.AddPointFromRecord("100~99999999999~1000.00~0~21.00~0.00~0.70~0~0"));
