@@ -14,6 +14,11 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=
   -DFUZZ=ON -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF
 cmake --build "$build_dir" -j "$(nproc)"
 
+# A plan of thirty dives whose legs run to the 24-hour limit steps up to 2.6 million seconds, which under
+# the sanitizers on a slow machine takes tens of seconds: the limit for one input is set well above
+# that, and an endless loop is caught all the same.
+unit_timeout=60
+
 # Each target fuzzes on a core of its own, so the targets run side by side, as many at a time as
 # there are cores; a target's report is printed when it ends.
 fuzz_target() {
@@ -27,7 +32,7 @@ fuzz_target() {
   rm -rf "$work"
   mkdir -p "$work" "$findings"
 
-  if ! "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$findings/" \
+  if ! "$target" -max_total_time="$seconds" -timeout="$unit_timeout" -print_final_stats=1 -artifact_prefix="$findings/" \
       "$work" "$corpus" >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "fuzz_$name failed; the input is in $findings" >&2
@@ -36,7 +41,7 @@ fuzz_target() {
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   echo "fuzz_$name: ${executions:-?} executions in ${seconds} s, $(find "$work" -type f | wc -l) new inputs"
 
-  if ! "$target" -timeout=10 "$corpus"* >"$log.replay" 2>&1; then
+  if ! "$target" -timeout="$unit_timeout" "$corpus"* >"$log.replay" 2>&1; then
     tail -n 60 "$log.replay"
     echo "fuzz_$name failed replaying its corpus" >&2
     return 1
