@@ -112,7 +112,7 @@ class HelpViewer : public wxHtmlHelpController {
     // before then upsets the toolkit's reckoning of the frame of a viewer opened again, which
     // then opens at that minimum size: it is given once the placement has been restored.
     fitOnScreen_ = std::make_unique<framework::OnScreenWatch>(frame, [&frame, minimum, place = frame.GetPosition()] {
-      frame.SetMinSize(minimum);
+      framework::SetMinSizeOnScreen(frame, minimum);
       if (!frame.IsMaximized() && frame.GetPosition() != place) frame.Move(place);
       controls::FitOnWorkArea(frame);
     });

@@ -20,6 +20,15 @@ std::optional<wxRect> FrameOnScreen(const wxTopLevelWindow& window) {
   return wxRect(frame.x, frame.y, frame.width, frame.height);
 }
 
+void SetMinSizeOnScreen(wxTopLevelWindow& window, const wxSize& minimum) {
+  const wxSize size = window.GetSize();
+  window.SetMinSize(minimum);
+  if (window.IsMaximized()) return;
+  // The toolkit asks for nothing when told the size it believes the window has.
+  window.SetSize(size.x, size.y + 1);
+  window.SetSize(size);
+}
+
 void TakeCloseRequestsOverModalWindows(wxTopLevelWindow& window) {
   // The toolkit's own mark of a dialog's frame, which decides only this for a window already made.
   window.SetExtraStyle(window.GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);

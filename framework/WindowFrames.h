@@ -33,6 +33,12 @@ class OnScreenWatch {
   std::function<void()> action_;
 };
 
+// Sets the window's minimum size once it is on the screen and keeps the size it has. The toolkit
+// answers a new minimum size by asking the window manager again for the size it last heard of,
+// which for a window just put on the screen can be one of nothing, and the window would stay at its
+// minimum size; it is asked for the window's own size after that.
+void SetMinSizeOnScreen(wxTopLevelWindow& window, const wxSize& minimum);
+
 // The toolkit drops the window manager's requests to close a window that is not a dialog while
 // a modal window runs, even those for a window opened over the modal one that takes the user's
 // input there (the print preview over the table viewer; the help viewer takes the input by a grab
