@@ -144,8 +144,4 @@ if [[ ${1:-} == --inside ]]; then
   exit 0
 fi
 
-program=$(realpath "$1") plan=$(realpath "$2") screenshot=$(realpath "$3")
-script=$(realpath "$0")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-in_virtual_desktop "$scratch" "$script" "$program" "$plan" "$scratch" "$screenshot"
+run_on_desktop_with_scratch "$0" "$@"

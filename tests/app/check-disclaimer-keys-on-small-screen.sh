@@ -14,6 +14,12 @@ if [[ ${1:-} == --inside ]]; then
   take_inside_arguments "$@"
   program_ended() { ! kill -0 "$pid"; }
 
+  # The screen's picture, once the centre of the screen, under the disclaimer, has been drawn again.
+  screenshot_drawn_at_centre() {
+    save_screenshot "$screenshot"
+    [[ $(pngtopnm "$screenshot" | pnmcut -left 320 -top 240 -width 1 -height 1 | pnmtoplainpnm | tail -n 1 | xargs) != "0 0 0" ]]
+  }
+
   # Starts the program, presses the keys on its disclaimer and waits for the main window, which
   # Alt+F4 then closes.
   agree_by_keys() {
@@ -25,7 +31,7 @@ if [[ ${1:-} == --inside ]]; then
     xdotool key --delay 150 "$@"
     wait_for "main window after $* on the disclaimer ($start)" active_window_named 'Velmar Tessaline v'
     echo "$start: $* on the disclaimer agreed"
-    save_screenshot "$screenshot"
+    wait_for "main window drawn where the disclaimer was ($start)" screenshot_drawn_at_centre
     xdotool key alt+F4
     wait_for "the end ($start)" program_ended
     wait "$pid"

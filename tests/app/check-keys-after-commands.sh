@@ -16,10 +16,7 @@ readonly kSpanishLanguageSetting='"Language ID"=dword:0000040a'
 
 if [[ ${1:-} == --inside ]]; then
   shift
-  program=$1 plan=$2 log=$3 screenshot=$4
-  scratch=$(mktemp -d)
-  pid=
-  trap 'rm -rf "$scratch"; [[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
+  take_inside_arguments "$@"
 
   # A run of its own, in the home named, with the further arguments given, on the main window with
   # a first menu opened and closed.

@@ -14,10 +14,7 @@ readonly kTabStrip="$(dirname "$(realpath "$0")")/dive-tab-strip.py"
 
 if [[ ${1:-} == --inside ]]; then
   shift
-  program=$1 plan=$2 log=$3 screenshot=$4
-  scratch=$(mktemp -d)
-  pid=
-  trap 'rm -rf "$scratch"; [[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
+  take_inside_arguments "$@"
 
   # What the strip of dive tabs shows now: "selected K" and "tab K X Y" lines.
   read_tab_strip() {

@@ -30,8 +30,9 @@ wait_for() {
 # program it starts into pid is ended however the script ends.
 take_inside_arguments() {
   program=$1 plan=$2 log=$3 screenshot=$4
+  scratch=$(mktemp -d)
   pid=
-  trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
+  trap 'rm -rf "$scratch"; [[ -z $pid ]] || kill "$pid" 2>/dev/null || true' EXIT
 }
 
 # A check that failed: told, and counted in failures, while the script goes on.
@@ -173,6 +174,17 @@ in_virtual_desktop() {
   timeout 300 xvfb-run -a -s "-screen 0 ${DESKTOP_SCREEN:-1600x1200}x24" env NO_AT_BRIDGE=1 GDK_BACKEND=x11 \
     WEBKIT_DISABLE_COMPOSITING_MODE=1 WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS=1 \
     "$script" --inside "$@"
+}
+
+# Runs SCRIPT --inside PROGRAM PLAN SCRATCH SCREENSHOT on the desktop, for a script that keeps the
+# logs of several runs of the program in the scratch folder.
+run_on_desktop_with_scratch() {
+  local script program plan screenshot scratch
+  script=$(realpath "$1") program=$(realpath "$2") plan=$(realpath "$3") screenshot=$(realpath "$4")
+  scratch=$(mktemp -d)
+  # shellcheck disable=SC2064 # the folder is known now
+  trap "rm -rf '$scratch'" EXIT
+  in_virtual_desktop "$scratch" "$script" "$program" "$plan" "$scratch" "$screenshot"
 }
 
 run_on_desktop() {
