@@ -20,9 +20,8 @@ if [[ ${1:-} == --inside ]]; then
   message_or_end() { active_window_named '^Velmar Tessaline$' || ended "$1"; }
   start() { start_and_agree --no-splash; }
 
-  openbox >/dev/null 2>&1 &
   trap 'kill "${pid:-}" 2>/dev/null || true' EXIT
-  wait_for "window manager" xprop -root _NET_SUPPORTING_WM_CHECK
+  start_window_manager
 
   # Two runs make the settings file and let the placements settle.
   for run in 1 2; do

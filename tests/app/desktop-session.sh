@@ -158,20 +158,22 @@ start_and_agree() {
   wait_for "main window" active_window_named 'Velmar Tessaline v'
 }
 
+# The window manager has announced itself on the root window (xprop succeeds without the property).
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 start_window_manager() {
   openbox >/dev/null 2>&1 &
-  wait_for "window manager" xprop -root _NET_SUPPORTING_WM_CHECK
+  wait_for "window manager" window_manager_running
 }
 
 # Runs SCRIPT --inside ARGUMENTS... in a virtual X server (a screen of DESKTOP_SCREEN, 1600x1200
 # unless set), with the home and the XDG folders (the window manager's and the tools' own) in the
-# folder SCRATCH.
+# folder SCRATCH, but for the cache, which the X server's run keeps.
 in_virtual_desktop() {
   local scratch=$1 script=$2
   shift 2
-  export HOME=$scratch XDG_CONFIG_HOME=$scratch/.config XDG_DATA_HOME=$scratch/.local/share \
-    XDG_CACHE_HOME=$scratch/.cache
-  timeout 300 xvfb-run -a -s "-screen 0 ${DESKTOP_SCREEN:-1600x1200}x24" env NO_AT_BRIDGE=1 GDK_BACKEND=x11 \
+  export HOME=$scratch XDG_CONFIG_HOME=$scratch/.config XDG_DATA_HOME=$scratch/.local/share
+  timeout 300 "$(dirname "${BASH_SOURCE[0]}")/../support/run-on-own-display.sh" "${DESKTOP_SCREEN:-1600x1200}x24" \
+    env NO_AT_BRIDGE=1 GDK_BACKEND=x11 \
     WEBKIT_DISABLE_COMPOSITING_MODE=1 WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS=1 \
     "$script" --inside "$@"
 }

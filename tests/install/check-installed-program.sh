@@ -8,6 +8,7 @@
 # Usage: check-installed-program.sh BUILD_DIR DRIVER_LIBRARY PLAN_FILE
 set -euo pipefail
 build_dir=$1 driver=$2 plan_source=$3
+own_display=$(dirname "$(realpath "$0")")/../support/run-on-own-display.sh
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -31,7 +32,7 @@ status=0
   export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share PATH=$prefix/bin:$PATH
   # The browser engine runs without its compositing and, as tests may run as root, without its
   # sandbox, as in the window tests.
-  timeout 300 xvfb-run -a -s "-screen 0 1600x1200x24" env NO_AT_BRIDGE=1 GDK_BACKEND=x11 \
+  timeout 300 "$own_display" 1600x1200x24 env NO_AT_BRIDGE=1 GDK_BACKEND=x11 \
     WEBKIT_DISABLE_COMPOSITING_MODE=1 WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS=1 \
     LD_PRELOAD="$driver" VT_DRIVER_REPORT="$report" "${command[@]}"
 ) || status=$?

@@ -49,7 +49,7 @@ status=0
 (
   cd "$scratch"
   export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache
-  timeout 300 xvfb-run -a -s "-screen 0 1600x1200x24" env NO_AT_BRIDGE=1 GDK_BACKEND=x11 \
+  timeout 300 "$(dirname "$script")/../support/run-on-own-display.sh" 1600x1200x24 env NO_AT_BRIDGE=1 GDK_BACKEND=x11 \
     WEBKIT_DISABLE_COMPOSITING_MODE=1 WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS=1 \
     "$script" --watch "$classes" env LD_PRELOAD="$driver" VT_DRIVER_REPORT="$scratch/report" "$scratch/vt" "$plan"
 ) || status=$?
