@@ -61,7 +61,7 @@ void CDivePlannerDlg::OnRenameDive() {
   CRenameDive dialog(this);
   dialog.m_name = NameInTabCaption(GetTabCaption(index));
   dialog.m_position = DiveDialogPosition();
-  if (dialog.ShowModal() != framework::kIdOk) return;
+  if (dialog.ShowModal() != framework::kIdOk || dialog.m_name == planGroup_.GetDiveName(index)) return;
   SetTabCaption(dialog.m_name, index, planGroup_.IsBailoutDive(index));
   planGroup_.RenameDive(index, dialog.m_name);
 }
