@@ -303,11 +303,12 @@ void CDivePlannerDlg::RefreshTitleAndCaptions() {
 bool CDivePlannerDlg::OpenPlanFile(const std::string& path) {
   SetTabCount(0);
   // The plan group shows its own message when the file cannot be read.
-  currentPlanFile_ = planGroup_.LoadPlanGroup(path) ? planGroup_.GetFileName() : std::string();
+  const bool loaded = planGroup_.LoadPlanGroup(path);
+  currentPlanFile_ = loaded ? planGroup_.GetFileName() : std::string();
   SyncTabsToPlan();
   RefreshTitleAndCaptions();
   planGroup_.ClearModified();
-  return true;
+  return loaded;
 }
 
 bool CDivePlannerDlg::RecalculateActiveDive() { return planGroup_.RecalculateDive(GetActiveTab()); }

@@ -78,7 +78,7 @@ class CDivePlannerDlg : public wxFrame {
   void UpdateTitle();
   void RefreshTitleAndCaptions();
   // Loads a plan file into the plan and rebuilds the tabs; a plan that cannot be read leaves one
-  // new dive, untitled. The plan has no unsaved changes afterwards.
+  // new dive, untitled (false). The plan has no unsaved changes afterwards.
   bool OpenPlanFile(const std::string& path);
   bool IsCalculationPending() const { return planGroup_.m_calcPending; }
   // A forced calculation of the dive of the selected tab.
@@ -102,6 +102,9 @@ class CDivePlannerDlg : public wxFrame {
   // An entry of the recent-file list: asks about unsaved changes and opens the plan; an entry
   // that no longer opens is dropped from the list.
   void OnOpenRecentFile(const std::string& path);
+  // Opens the plan file and puts it first in the recent-file list, or drops it from the list
+  // when it does not open.
+  void OpenListedPlanFile(const std::string& path);
   // Exit (also Escape and the close box): asks about unsaved changes; stays open when the
   // answer was Yes and the plan was then not saved.
   void OnFileExit();

@@ -3,6 +3,7 @@
 #include "app/RenameDive.h"
 #include "app/SortDivePlans.h"
 #include "app/core/DiveName.h"
+#include "app/core/PlanGroupSettingsValues.h"
 #include "engine/NumberText.h"
 #include "platform/UserInterface.h"
 #include "resources/ProgramResources.h"
@@ -60,7 +61,7 @@ void CDivePlannerDlg::OnRenameDive() {
   CRenameDive dialog(this);
   dialog.m_name = NameInTabCaption(GetTabCaption(index));
   dialog.m_position = DiveDialogPosition();
-  if (dialog.ShowModal() != framework::kIdOk) return;
+  if (dialog.ShowModal() != framework::kIdOk || dialog.m_name == planGroup_.GetDiveName(index)) return;
   SetTabCaption(dialog.m_name, index, planGroup_.IsBailoutDive(index));
   planGroup_.RenameDive(index, dialog.m_name);
 }
@@ -82,20 +83,12 @@ void CDivePlannerDlg::OnSortDives() {
 
 void CDivePlannerDlg::OnDivePlanSettings() {
   CPlanGroupSettings dialog(this);
-  dialog.m_surfaceIntervalMethod = planGroup_.GetSurfaceIntervalMethod();
-  dialog.m_algorithm = planGroup_.GetAlgorithm();
-  dialog.m_cylinderWorkingPressureBar = planGroup_.GetCylinderWorkingPressure();
-  dialog.m_gasReservePercent = planGroup_.GetGasReserve();
-  dialog.m_useMaxPigtForGf = planGroup_.IsUseMaxPigtForGf();
+  dialog.m_values = PlanGroupSettingsOf(planGroup_);
   if (dialog.ShowModal() != framework::kIdOk) return;
-  planGroup_.SetAlgorithm(dialog.m_algorithm);
-  if (details_) details_->SetCoefficientSet(dialog.m_algorithm);
-  planGroup_.SetSurfaceIntervalMethod(dialog.m_surfaceIntervalMethod);
-  planGroup_.SetCylinderWorkingPressure(dialog.m_cylinderWorkingPressureBar);
-  planGroup_.SetGasReserve(dialog.m_gasReservePercent);
-  planGroup_.SetUseMaxPigtForGf(dialog.m_useMaxPigtForGf);
+  const bool changed = ApplyPlanGroupSettings(dialog.m_values, planGroup_);
+  if (details_) details_->SetCoefficientSet(planGroup_.GetAlgorithm());
   planGroup_.CaluclateDivePlans(false, GetActiveTab(), true);
-  planGroup_.SetModified(true);
+  if (changed) planGroup_.SetModified(true);
 }
 
 void CDivePlannerDlg::OnCalculate() {

@@ -104,21 +104,21 @@ void CDivePlannerDlg::OnFileOpen() {
   const std::string path = AskFilePath(this, kOpenPlan);
   if (path.empty()) return;
   TheDebugLog().Log("User selected file %s", path.c_str());
-  recentFiles_.Add(path);
-  ShowRecentFiles();
   RememberFolder(path);
-  OpenPlanFile(path);
+  OpenListedPlanFile(path);
 }
 
 void CDivePlannerDlg::OnOpenRecentFile(const std::string& path) {
   AskToSaveChanges();
   TheDebugLog().Log("User selected MRU file %s", path.c_str());
+  OpenListedPlanFile(path);
+}
+
+void CDivePlannerDlg::OpenListedPlanFile(const std::string& path) {
   const std::string entry = path;  // path may be the list's own entry, which Remove drops
-  OpenPlanFile(entry);
-  // The plan opened comes first in the list, as a plan opened through the Open dialog does; one
-  // that no longer opens leaves it.
-  if (currentPlanFile_.empty()) recentFiles_.Remove(entry);
-  else recentFiles_.Add(entry);
+  // The plan opened comes first in the recent-file list; one that does not open leaves it.
+  if (OpenPlanFile(entry)) recentFiles_.Add(entry);
+  else recentFiles_.Remove(entry);
   ShowRecentFiles();
 }
 
@@ -139,18 +139,21 @@ void CDivePlannerDlg::OnFileExit() {
 
 bool CDivePlannerDlg::SaveFile(bool saveAs) {
   std::string path = currentPlanFile_;
-  if (saveAs || path.empty()) {
+  const bool asked = saveAs || path.empty();
+  if (asked) {
     path = AskFilePath(this, kSavePlan);
     if (path.empty()) return false;
     TheDebugLog().Log("User saved file as %s", path.c_str());
-    recentFiles_.Add(path);
-    ShowRecentFiles();
     RememberFolder(path);
   }
-  // The window names a file only once the plan is really in it. The plan group shows its own
-  // message when the file cannot be written.
+  // The window and the recent-file list name a file only once the plan is really in it. The
+  // plan group shows its own message when the file cannot be written.
   const bool saved = planGroup_.SavePlanGroup(path);
   if (saved) currentPlanFile_ = path;
+  if (saved && asked) {
+    recentFiles_.Add(path);
+    ShowRecentFiles();
+  }
   UpdateTitle();
   return saved;
 }
@@ -160,8 +163,8 @@ bool CDivePlannerDlg::ImportDiveFile() {
   if (path.empty()) return false;
   TheDebugLog().Log("User imported dive %s", path.c_str());
   RememberFolder(path);
-  planGroup_.ImportDive(path);  // shows its own message when the file cannot be read
-  planGroup_.SetModified(true);
+  // A dive file that cannot be read is reported by the plan group and changes nothing.
+  if (planGroup_.ImportDive(path)) planGroup_.SetModified(true);
   SyncTabsToPlan();
   RefreshTitleAndCaptions();
   return true;

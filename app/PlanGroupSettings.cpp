@@ -2,6 +2,7 @@
 
 #include "app/DialogButtons.h"
 #include "app/core/CustomCompartmentValues.h"
+#include "app/core/SettingFields.h"
 #include "controls/NumSpinCtrl.h"
 #include "engine/AppSettings.h"
 #include "engine/NumberText.h"
@@ -14,21 +15,22 @@
 #include "views/ShadedButtons.h"
 
 namespace app {
+
+// The edit and arrows of a number of the dialog, and how the number is shown.
+struct PlanSettingsSpinField {
+  int editId;
+  int spinId;
+  const SettingFieldFormat& format;
+};
+
 namespace {
 
 constexpr int kCustomAlgorithm = 2;
-constexpr int kZhl16cAlgorithm = 1;
 
-struct PressureRange {
-  double minimum;
-  double maximum;
-};
-constexpr PressureRange kBarRange{150, 250};
-constexpr PressureRange kPsiRange{2200, 3675};
-constexpr double kGasReserveMinimumPercent = 10;
-constexpr double kGasReserveMaximumPercent = 50;
-
-bool Imperial() { return DisplayUnits() == UnitSystem::kImperial; }
+const PlanSettingsSpinField kCylinderPressure{IDC_SETTINGS_CYLINDER_PRESSURE, IDC_SETTINGS_CYLINDER_SPIN,
+                                              setting_fields::kCylinderPressure};
+const PlanSettingsSpinField kGasReserve{IDC_SETTINGS_GAS_RESERVE, IDC_SETTINGS_GAS_RESERVE_SPIN,
+                                        setting_fields::kGasReserve};
 
 }  // namespace
 
@@ -58,71 +60,69 @@ bool CPlanGroupSettings::OnInitDialog() {
   CHelpDlg::OnInitDialog();
   StyleOkCancelButtons(*this, IDS_SETTINGS_OK_TIP, IDS_SETTINGS_CANCEL_TIP);
   views::StyleShadedButton(*this, IDC_SETTINGS_LOAD, 0, 0);
-  ShowLoadForCustom();
   SetUpSpins();
-  // The choice is between ZH-L16C, hidden but in force, and Custom; the option of the OEM group
-  // is never offered.
-  for (int hidden : {IDC_SETTINGS_ZHL16A, IDC_SETTINGS_ZHL16C, IDC_SETTINGS_LOAD, IDC_SETTINGS_OEM,
-                     IDC_SETTINGS_MAXPIGT}) {
+  // The choice is between ZH-L16C and Custom; the option of the OEM group is never offered.
+  for (int hidden : {IDC_SETTINGS_ZHL16A, IDC_SETTINGS_OEM, IDC_SETTINGS_MAXPIGT}) {
     if (wxWindow* control = FindWindow(hidden)) control->Hide();
   }
-  m_algorithm = kZhl16cAlgorithm;
-  m_useMaxPigtForGf = false;
+  m_values.algorithm = OfferedAlgorithm(m_values.algorithm);
+  m_values.useMaxPigtForGf = false;
   UpdateData(false);
+  ShowLoadForCustom();
   return true;
 }
 
 void CPlanGroupSettings::SetUpSpins() {
-  const bool imperial = Imperial();
-  if (controls::CNumSpinCtrl* cylinder = Spin(IDC_SETTINGS_CYLINDER_SPIN)) {
-    const PressureRange range = imperial ? kPsiRange : kBarRange;
-    cylinder->SetDecimals(0);
-    cylinder->SetRangeAndDelta(range.minimum, range.maximum, 1);
-    cylinder->SetPos(imperial ? m_cylinderWorkingPressureBar * kPsiPerBar : m_cylinderWorkingPressureBar);
-  }
+  const UnitSystem units = DisplayUnits();
+  shownCylinderPressure_ = SetUpSpin(kCylinderPressure, m_values.cylinderWorkingPressureBar, units);
+  shownGasReserve_ = SetUpSpin(kGasReserve, m_values.gasReservePercent, units);
   if (wxWindow* label = FindWindow(IDC_SETTINGS_CYLINDER_LABEL)) {
-    label->SetLabel(wxString::FromUTF8(ResourceString(imperial ? IDS_CYLINDER_PRESSURE_PSI : IDS_CYLINDER_PRESSURE_BAR)));
+    label->SetLabel(wxString::FromUTF8(ResourceString(kCylinderPressure.format.In(units).labelId)));
   }
-  if (controls::CNumSpinCtrl* reserve = Spin(IDC_SETTINGS_GAS_RESERVE_SPIN)) {
-    reserve->SetDecimals(1);
-    reserve->SetTrimTrailingZeros(true);
-    reserve->SetRangeAndDelta(kGasReserveMinimumPercent, kGasReserveMaximumPercent, 1);
-    reserve->SetPos(m_gasReservePercent);
-  }
+}
+
+double CPlanGroupSettings::SetUpSpin(const PlanSettingsSpinField& field, double value, UnitSystem units) {
+  controls::CNumSpinCtrl* spin = Spin(field.spinId);
+  if (spin == nullptr) return 0;
+  const SpinFormat& format = field.format.In(units);
+  spin->SetDecimals(format.decimals);
+  spin->SetTrimTrailingZeros(field.format.trimZeros);
+  spin->SetRangeAndDelta(format.minimum, format.maximum, format.step);
+  spin->SetPos(ShownSettingValue(field.format.quantity, value, units));
   // A typed value is brought into its range when the field is left.
-  for (const auto& [edit, spin] : {std::pair{IDC_SETTINGS_CYLINDER_PRESSURE, IDC_SETTINGS_CYLINDER_SPIN},
-                                   std::pair{IDC_SETTINGS_GAS_RESERVE, IDC_SETTINGS_GAS_RESERVE_SPIN}}) {
-    if (wxWindow* field = FindWindow(edit)) {
-      field->Bind(wxEVT_KILL_FOCUS, [this, spinId = spin](wxFocusEvent& event) {
-        if (controls::CNumSpinCtrl* arrows = Spin(spinId)) arrows->ClampToRange();
-        event.Skip();
-      });
-    }
+  if (wxWindow* edit = FindWindow(field.editId)) {
+    edit->Bind(wxEVT_KILL_FOCUS, [this, spinId = field.spinId](wxFocusEvent& event) {
+      if (controls::CNumSpinCtrl* arrows = Spin(spinId)) arrows->ClampToRange();
+      event.Skip();
+    });
   }
+  return spin->GetPos();
 }
 
 void CPlanGroupSettings::ShowLoadForCustom() {
-  if (wxWindow* load = FindWindow(IDC_SETTINGS_LOAD)) load->Show(m_algorithm == kCustomAlgorithm);
+  if (wxWindow* load = FindWindow(IDC_SETTINGS_LOAD)) load->Show(m_values.algorithm == kCustomAlgorithm);
 }
 
 void CPlanGroupSettings::DoDataExchange(bool save) {
-  framework::ExchangeRadio(this, save, IDC_SETTINGS_SI_DSD, m_surfaceIntervalMethod);
-  framework::ExchangeRadio(this, save, IDC_SETTINGS_ZHL16A, m_algorithm);
-  framework::ExchangeCheck(this, save, IDC_SETTINGS_MAXPIGT, m_useMaxPigtForGf);
+  framework::ExchangeRadio(this, save, IDC_SETTINGS_SI_DSD, m_values.surfaceIntervalMethod);
+  framework::ExchangeRadio(this, save, IDC_SETTINGS_ZHL16A, m_values.algorithm);
+  framework::ExchangeCheck(this, save, IDC_SETTINGS_MAXPIGT, m_values.useMaxPigtForGf);
+}
+
+std::optional<double> CPlanGroupSettings::ChangedValue(const PlanSettingsSpinField& field, double shown,
+                                                       UnitSystem units) const {
+  controls::CNumSpinCtrl* spin = Spin(field.spinId);
+  if (spin == nullptr || spin->GetPos() == shown) return std::nullopt;
+  // A value typed and confirmed with Enter has not left its field: it is brought into range here.
+  spin->ClampToRange();
+  return EngineSettingValue(field.format.quantity, spin->GetPos(), units);
 }
 
 bool CPlanGroupSettings::TransferDataFromWindow() {
-  // A value typed and confirmed with Enter has not left its field: it is brought into range here.
-  controls::CNumSpinCtrl* cylinder = Spin(IDC_SETTINGS_CYLINDER_SPIN);
-  controls::CNumSpinCtrl* reserve = Spin(IDC_SETTINGS_GAS_RESERVE_SPIN);
-  if (cylinder != nullptr) {
-    cylinder->ClampToRange();
-    m_cylinderWorkingPressureBar = Imperial() ? cylinder->GetPos() * kBarPerPsi : cylinder->GetPos();
-  }
-  if (reserve != nullptr) {
-    reserve->ClampToRange();
-    m_gasReservePercent = reserve->GetPos();
-  }
+  const UnitSystem units = DisplayUnits();
+  m_values.cylinderWorkingPressureBar =
+      ChangedValue(kCylinderPressure, shownCylinderPressure_, units).value_or(m_values.cylinderWorkingPressureBar);
+  m_values.gasReservePercent = ChangedValue(kGasReserve, shownGasReserve_, units).value_or(m_values.gasReservePercent);
   return CHelpDlg::TransferDataFromWindow();
 }
 

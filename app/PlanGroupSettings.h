@@ -3,8 +3,14 @@
 // tissues off-gas over the surface intervals, the decompression algorithm, and the cylinder
 // working pressure and gas reserve of the gas-consumption tables. Load reads a custom
 // compartment values file into the coefficients at once (whether or not the dialog is then
-// confirmed). The dialog opens on ZH-L16C: the user's one choice is Custom, which shows Load.
+// confirmed). The algorithm is ZH-L16C or Custom, which shows Load; the dialog opens on the
+// plan's own. A number the user leaves alone comes back exactly as it was given, also when the
+// field shows it rounded (in psi) or outside the field's range.
+#include <optional>
+
+#include "app/core/PlanGroupSettingsValues.h"
 #include "controls/HelpDlg.h"
+#include "engine/Gas.h"
 
 namespace controls {
 class CNumSpinCtrl;
@@ -12,19 +18,14 @@ class CNumSpinCtrl;
 
 namespace app {
 
+struct PlanSettingsSpinField;
+
 class CPlanGroupSettings : public controls::CHelpDlg {
  public:
-  static constexpr double kBarPerPsi = 0.06894757;
-  static constexpr double kPsiPerBar = 14.50377;
-
   explicit CPlanGroupSettings(wxWindow* parent = nullptr);
 
   // Set by the caller before the dialog runs and read after OK.
-  int m_surfaceIntervalMethod = 0;  // 0 delayed surface desaturation, 1 Buhlmann
-  int m_algorithm = 1;              // 0 ZH-L16A, 1 ZH-L16C, 2 custom
-  double m_cylinderWorkingPressureBar = 0;
-  double m_gasReservePercent = 0;
-  bool m_useMaxPigtForGf = false;
+  PlanGroupSettingsValues m_values;
 
   // The Load button: asks for a custom values file and reads it into the coefficients.
   void LoadCustomValues();
@@ -39,7 +40,15 @@ class CPlanGroupSettings : public controls::CHelpDlg {
  private:
   controls::CNumSpinCtrl* Spin(int id) const;
   void SetUpSpins();
+  // Shows the value (in the engine's unit) in the field; what the field then reads.
+  double SetUpSpin(const PlanSettingsSpinField& field, double value, UnitSystem units);
+  // The field's value in the engine's unit, brought into range; none while the field still
+  // reads what it was shown with.
+  std::optional<double> ChangedValue(const PlanSettingsSpinField& field, double shown, UnitSystem units) const;
   void ShowLoadForCustom();
+
+  double shownCylinderPressure_ = 0;
+  double shownGasReserve_ = 0;
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/core/PlanGroupSettingsValues.h"
 #include "controls/MultiFieldEdit.h"
 #include "controls/NumSpinCtrl.h"
 #include "engine/PrivateMessages.h"
@@ -16,7 +17,6 @@ namespace {
 using N = PreferenceNumber;
 using C = PreferenceChoice;
 
-constexpr int kZhl16c = 1;
 // The longest time the hours:minutes field holds: 71:59.
 constexpr int kLongestShownIntervalSec = 71 * 3600 + 59 * 60;
 
@@ -39,15 +39,13 @@ std::vector<SettingsSpinField> PreferencePage::SpinFields(const std::vector<Numb
 
 bool PreferencePage::OnInitDialog() {
   SettingsPage::OnInitDialog();
-  // Every check box and radio button keeps the members following the controls.
-  for (const ChoiceField& choice : choices_) {
-    for (int id = choice.firstId; id <= choice.firstId + (choice.radio ? 1 : 0); ++id) {
-      Bind(choice.radio ? wxEVT_RADIOBUTTON : wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
-        UpdateData(true);
-        event.Skip();
-      }, id);
-    }
-  }
+  // Every check box and radio button of the page keeps the members following the controls.
+  const auto keepMembers = [this](wxCommandEvent& event) {
+    UpdateData(true);
+    event.Skip();
+  };
+  Bind(wxEVT_RADIOBUTTON, keepMembers);
+  Bind(wxEVT_CHECKBOX, keepMembers);
   return true;
 }
 
@@ -161,14 +159,14 @@ CTabPreferencesDivePlan::CTabPreferencesDivePlan()
 
 bool CTabPreferencesDivePlan::OnInitDialog() {
   PreferencePage::OnInitDialog();
-  // ZH-L16A is no choice: the page always chooses ZH-L16C.
+  // ZH-L16A is no choice: new plans are calculated with ZH-L16C or the custom values.
   if (wxWindow* zhl16a = FindWindow(IDC_SETTINGS_ZHL16A)) zhl16a->Hide();
   return true;
 }
 
 void CTabPreferencesDivePlan::Show(const PreferenceValues& stored, UnitSystem units) {
   PreferenceValues shown = stored;
-  shown[C::kAlgorithm] = kZhl16c;
+  shown[C::kAlgorithm] = OfferedAlgorithm(stored[C::kAlgorithm]);
   PreferencePage::Show(shown, units);
 }
 
@@ -250,10 +248,13 @@ bool CTabPreferencesBailoutGasList::OnInitDialog() {
 void CTabPreferencesBailoutGasList::Show(const PreferenceValues& stored, UnitSystem) {
   editor_.SetGasMixes(stored.gasMixes);
   editor_.SetListText(stored.bailoutGasList);
+  shownListText_ = editor_.GetListText();
 }
 
-void CTabPreferencesBailoutGasList::Read(const PreferenceValues&, UnitSystem, PreferenceValues& chosen) {
-  chosen.bailoutGasList = editor_.GetListText();
+void CTabPreferencesBailoutGasList::Read(const PreferenceValues& stored, UnitSystem, PreferenceValues& chosen) {
+  // A list left as shown keeps the stored text, which the list may show in another order.
+  const std::string text = editor_.GetListText();
+  chosen.bailoutGasList = text == shownListText_ ? stored.bailoutGasList : text;
 }
 
 }  // namespace app

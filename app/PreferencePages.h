@@ -85,7 +85,7 @@ class CTabPreferencesDivePlan : public PreferencePage {
  public:
   CTabPreferencesDivePlan();
 
-  // A stored ZH-L16A is shown, and chosen, as ZH-L16C.
+  // The stored algorithm, ZH-L16C or Custom; a stored ZH-L16A is shown, and chosen, as ZH-L16C.
   void Show(const PreferenceValues& stored, UnitSystem units) override;
 
  protected:
@@ -132,6 +132,7 @@ class CTabPreferencesBailoutGasList : public PreferencePage {
 
  private:
   BailoutGasListEditor editor_;
+  std::string shownListText_;  // what the list read when it was shown
 };
 
 }  // namespace app

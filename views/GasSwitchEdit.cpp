@@ -99,7 +99,15 @@ bool CGasSwitchEdit::OnInitDialog() {
   UpdateButtons();
   BindEvents();
   MoveFocusOnEnter(*this);
+  shown_ = ReadFields();
   return true;
+}
+
+CGasSwitchEdit::Fields CGasSwitchEdit::ReadFields() const {
+  const CGas gas = GasBox()->GetGas();
+  const bool closedCircuit = IsClosedCircuit();
+  return {DepthSpin()->GetPos(), closedCircuit, gas.GetOxygen(), gas.GetHelium(),
+          closedCircuit ? SetPointSpin()->GetPos() : 0};
 }
 
 void CGasSwitchEdit::BindEvents() {
@@ -177,6 +185,7 @@ void CGasSwitchEdit::Finish(Result result) {
                 closedCircuit ? SetPointSpin()->GetPos() : 0, true);
   }
   result_ = result;
+  changed_ = ReadFields() != shown_;
   EndModal(framework::kIdOk);
 }
 

@@ -34,6 +34,8 @@ class CGasSwitchEdit : public framework::TemplateDialog {
   // After OK: the button pressed and the switch built from the fields (depth in the unit shown).
   int GetResult() const { return result_; }
   const CGasSwitch& GetSwitch() const { return switch_; }
+  // After OK: the fields read otherwise than when the dialog opened.
+  bool IsChanged() const { return changed_; }
 
  protected:
   wxWindow* CreateControl(wxWindow* parent, const platform::DialogControl& control, const wxPoint& position,
@@ -51,6 +53,16 @@ class CGasSwitchEdit : public framework::TemplateDialog {
   void UpdateButtons();
   void Finish(Result result);
   void BindEvents();
+  // What the fields read: the depth, the circuit, the gas and, on closed circuit, the set-point.
+  struct Fields {
+    double depth = 0;
+    bool closedCircuit = false;
+    double oxygenPercent = 0;
+    double heliumPercent = 0;
+    double setPointBar = 0;
+    bool operator==(const Fields&) const = default;
+  };
+  Fields ReadFields() const;
 
   std::string title_;
   bool descentMode_ = true;
@@ -59,6 +71,8 @@ class CGasSwitchEdit : public framework::TemplateDialog {
   double surfacePressureMbar_ = 1000;
   CGasSwitch switch_;
   int result_ = kNoResult;
+  Fields shown_;
+  bool changed_ = false;
 };
 
 }  // namespace views

@@ -179,7 +179,8 @@ void CTableGeneration::EditSwitch(GasListKind kind) {
       AddSwitch(kind, edited);
       break;
     case CGasSwitchEdit::kUpdate:
-      if (rowChosen) UpdateSwitch(kind, edited, static_cast<int>(selected));
+      // A row updated untouched keeps its depth, which the editor may show rounded.
+      if (rowChosen && editor.IsChanged()) UpdateSwitch(kind, edited, static_cast<int>(selected));
       break;
     case CGasSwitchEdit::kDelete:
       if (rowChosen) DeleteSwitch(kind, static_cast<int>(selected));

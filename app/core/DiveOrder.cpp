@@ -13,8 +13,14 @@ bool CDiveOrder::Move(int row, int step) {
   const int target = step > 0 ? row + 1 : row - 1;
   if (target < 0 || target >= Count()) return false;
   std::swap(rows_[static_cast<std::size_t>(row)], rows_[static_cast<std::size_t>(target)]);
-  changed_ = true;
   return true;
+}
+
+bool CDiveOrder::Changed() const {
+  for (int row = 0; row < Count(); ++row) {
+    if (rows_[static_cast<std::size_t>(row)].diveIndex != row) return true;
+  }
+  return false;
 }
 
 std::vector<int> CDiveOrder::Order() const {

@@ -21,8 +21,9 @@ class CDiveOrder {
   bool Move(int row, int step);
   // Entry j: the plan's index of the dive now in row j.
   std::vector<int> Order() const;
-  // Set by the first move and kept, even when later moves bring back the first order.
-  bool Changed() const { return changed_; }
+  // Some dive stands in another row than at first: moves that bring back the first order
+  // change nothing.
+  bool Changed() const;
 
  private:
   struct Row {
@@ -31,7 +32,6 @@ class CDiveOrder {
     int diveIndex = 0;
   };
   std::vector<Row> rows_;
-  bool changed_ = false;
 };
 
 }  // namespace app

@@ -57,7 +57,7 @@ TEST(DiveName, AShortenedCaptionCountsAndKeepsWholeCharactersOfAnyLength) {
   EXPECT_EQ(app::ShownTabCaption("Dive 4 - Reef", 0), "");
 }
 
-TEST(DiveOrder, MovesOnePlaceAtATimeWithinTheListAndStaysChanged) {
+TEST(DiveOrder, MovesOnePlaceAtATimeWithinTheListAndIsChangedOnlyOutOfItsFirstOrder) {
   app::CDiveOrder order;
   order.Add("Dive 1", "Max Depth 30.0 (m), Duration 25:00 (mm:ss)");
   order.Add("Dive 2 - Wreck", "Max Depth 40.0 (m), Duration 20:00 (mm:ss)");
@@ -73,9 +73,10 @@ TEST(DiveOrder, MovesOnePlaceAtATimeWithinTheListAndStaysChanged) {
   EXPECT_EQ(order.DiveText(0), "Dive 3");
   EXPECT_EQ(order.DiveText(1), "Dive 1");
   EXPECT_EQ(order.Summary(2), "Max Depth 40.0 (m), Duration 20:00 (mm:ss)");
-  // And back down: the first order again, still reported as changed.
+  EXPECT_TRUE(order.Changed());
+  // And back down: the first order again, which changes nothing.
   EXPECT_TRUE(order.Move(0, 1));
   EXPECT_TRUE(order.Move(1, 1));
   EXPECT_EQ(order.Order(), (std::vector<int>{0, 1, 2}));
-  EXPECT_TRUE(order.Changed());
+  EXPECT_FALSE(order.Changed());
 }

@@ -1,6 +1,6 @@
 // The dive commands of the real program: delete with its question, rename with its dialog, sort
 // with its dialog, each changing the plan, its tabs and its calculations as the user expects; a
-// long name leaves every tab readable.
+// long name leaves every tab readable, and confirmed unchanged changes nothing.
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
@@ -117,16 +117,18 @@ TEST(DiveCommands, ALongNameIsShortenedOnItsTabOnlySoEveryTabKeepsItsCaption) {
               EXPECT_EQ(MainWindow()->Sheet()->GetPageText(1).utf8_string(), "Dive 2");
               SaveScreenshot(*MainWindow(), "long-dive-name-tabs");
               MainWindow()->Sheet()->SetActivePage(0);
+              Plan().ClearModified();
               RunCommandLater(ID_DIVE_RENAME);
             })
-      // Renaming again starts from the whole name, not from what the tab shows.
+      // Renaming again starts from the whole name, not from what the tab shows; confirmed as it
+      // stands it changes nothing.
       .Then("the Rename Dive dialog again", renameShown, [&] {
         EXPECT_EQ(nameField()->GetValue().utf8_string(), name);
-        ClickOn(rename->FindWindow(framework::kIdCancel));
+        ClickOn(rename->FindWindow(framework::kIdOk));
       })
-      .Then("the dialog cancelled", DialogEnded<app::CRenameDive>, [&] {
+      .Then("the dialog confirmed untouched", DialogEnded<app::CRenameDive>, [&] {
         EXPECT_EQ(Plan().GetDiveName(0), name);
-        Plan().ClearModified();
+        EXPECT_FALSE(Plan().m_modified);
         MainWindow()->Close();
       });
   EXPECT_EQ(run.Run({"--no-splash"}), 0);

@@ -138,7 +138,6 @@ TEST(FileCommands, DivesGoOutAndComeInThroughDiveFilesAndALogIsReviewedInANewPla
       .AnswerFile((dives / "Wall.ccd").string())      // Import Dive
       .AnswerFile((dives / "broken.ccd").string())    // Import Dive
       .Answer(wxID_OK)                                // "Invalid Dive file"
-      .Answer(wxID_NO)                                // Review Log File: save the changes? no
       .AnswerFile((folders.Root() / "logged.ccl").string());
   AgreeToTheDisclaimer(run)
       .Then("the main window on the screen", [] { return MainWindow() != nullptr && MainWindow()->IsShownOnScreen(); },
@@ -165,13 +164,13 @@ TEST(FileCommands, DivesGoOutAndComeInThroughDiveFilesAndALogIsReviewedInANewPla
       .Then("the broken file refused", [&] { return run.NativeDialogs().size() == 4; }, [&] {
         EXPECT_EQ(run.NativeDialogs()[3], "Invalid Dive file");
         EXPECT_EQ(MainWindow()->GetTabCount(), 2);
-        EXPECT_TRUE(Plan().m_modified);  // an import, even one that failed, marks the plan
+        // A refused import changes nothing: the review that follows asks nothing.
+        EXPECT_FALSE(Plan().m_modified);
         RunCommand(ID_FILE_REVIEW_LOG);
       })
       .Then("the logged dive", [] { return Plan().GetDiveCount() == 1 && Plan().GetDivePlan(0)->IsReviewDive(); }, [&] {
         Pump();
-        EXPECT_EQ(run.NativeDialogs()[4], kModifiedQuestion);
-        EXPECT_EQ(run.NativeDialogs()[5], "Select log file to open");
+        EXPECT_EQ(run.NativeDialogs()[4], "Select log file to open");
         EXPECT_EQ(MainWindow()->GetTabCount(), 1);
         EXPECT_EQ(MainWindow()->GetTitle(), "Velmar Tessaline v1.0.0.1");
         EXPECT_FALSE(Plan().m_modified);
@@ -218,10 +217,12 @@ TEST(FileCommands, APlanPastTheReadersLimitIsCalledTooLargeFromTheCommandLineAnd
         EXPECT_EQ(Plan().GetDiveCount(), 1);
         EXPECT_EQ(Plan().GetDiveName(0), "");
         EXPECT_EQ(MainWindow()->GetTitle(), "Velmar Tessaline v1.0.0.1");
+        EXPECT_TRUE(RecentFileMenu().empty());  // a plan that did not open is not listed
         RunCommandLater(ID_FILE_OPEN);
       })
       .Then("the plan at the limit opened", [] { return Plan().GetDiveName(0) == "Reef"; }, [&] {
         EXPECT_EQ(run.NativeDialogs().size(), 4u);  // the Open dialog alone
+        EXPECT_EQ(RecentFileMenu(), std::vector<std::string>{"&1 " + atLimit.string()});
       })
       .Then("the plan at the limit drawn", Drawn([] { return static_cast<wxWindow*>(MainWindow()); }), [&] {
         EXPECT_EQ(MainWindow()->GetTitle(), "Velmar Tessaline v1.0.0.1 - AtLimit.ccp");
@@ -326,6 +327,7 @@ TEST(FileCommands, ALoopOfLinksOrANameTooLongIsRefusedWithItsReasonAndThePlanSta
         EXPECT_EQ(Plan().GetDivePlan(0)->GetGfLow(), 30);
         EXPECT_TRUE(Plan().m_modified);
         EXPECT_EQ(MainWindow()->GetTitle().utf8_string(), kModifiedUntitled);
+        EXPECT_TRUE(RecentFileMenu().empty());  // no file was saved
         RunCommandLater(ID_FILE_SAVE_AS);
       })
       .Then("the message of the name too long", Drawn([&]() -> wxWindow* {
@@ -359,6 +361,7 @@ TEST(FileCommands, ALoopOfLinksOrANameTooLongIsRefusedWithItsReasonAndThePlanSta
         EXPECT_EQ(Plan().GetDiveCount(), 1);
         EXPECT_EQ(Plan().GetDivePlan(0)->GetGfLow(), 20);
         EXPECT_FALSE(Plan().m_modified);
+        EXPECT_TRUE(RecentFileMenu().empty());  // nor opened
         MainWindow()->Close();
       });
   EXPECT_EQ(run.Run({"--no-splash"}), 0);

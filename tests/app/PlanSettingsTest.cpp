@@ -1,5 +1,6 @@
 // The Dive Plan Settings dialog of the real program: what it shows in imperial units, the
-// custom compartment values it loads, and what its OK does to the plan.
+// custom compartment values it loads, and what its OK does to the plan: a plan on Custom stays on
+// it, and OK on an untouched dialog changes nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "app/DivePlannerDlg.h"
 #include "app/PlanGroupSettings.h"
+#include "bench/BenchmarkDives.h"
 #include "engine/Zhl16Coefficients.h"
 #include "framework/TemplateWindows.h"
 #include "platform/Registry.h"
@@ -29,6 +31,27 @@ Zhl16Compartment Custom(int compartment) {
   Zhl16Compartment values;
   EXPECT_TRUE(Zhl16Coefficients().GetCompartment(kZhl16Custom, compartment, values));
   return values;
+}
+
+// Custom values more conservative than ZH-L16C: its a coefficients four fifths as large.
+void LoadConservativeCustomValues() {
+  for (int compartment = 0; compartment < CZhl16Coefficients::kCompartments; ++compartment) {
+    Zhl16Compartment c;
+    ASSERT_TRUE(Zhl16Coefficients().GetCompartment(kZhl16C, compartment, c));
+    ASSERT_TRUE(Zhl16Coefficients().SetCompartment(compartment, c.nitrogenHalfTimeMin, c.heliumHalfTimeMin,
+                                                   0.8 * c.nitrogenAMbar, c.nitrogenB, 0.8 * c.heliumAMbar, c.heliumB));
+  }
+}
+
+int EndTimeSec(const CDivePlan& dive) { return dive.GetStepTime(dive.GetStepCount() - 1); }
+
+// The end time of the plan file's first dive calculated with the algorithm, away from the program.
+int EndTimeSec(const std::filesystem::path& plan, int algorithm) {
+  CPlanGroup group;
+  EXPECT_TRUE(group.LoadPlanGroup(plan.string()));
+  group.SetAlgorithm(algorithm);
+  EXPECT_TRUE(group.CalculateDivePlan(0, true));
+  return EndTimeSec(*group.GetDivePlan(0));
 }
 
 }  // namespace
@@ -70,13 +93,13 @@ TEST(PlanSettings, ImperialValuesCustomValuesFromAFileAndOkSettingTheAlgorithmAn
         EXPECT_EQ(Text(*dialog, IDC_SETTINGS_CYLINDER_PRESSURE), "2901");
         EXPECT_EQ(Text(*dialog, IDC_SETTINGS_GAS_RESERVE), "20.5");
         EXPECT_TRUE(Chosen(*dialog, IDC_SETTINGS_SI_BUHLMANN));
-        // Opened on ZH-L16C, which is not offered: Custom is not chosen and Load is hidden.
-        EXPECT_FALSE(Chosen(*dialog, IDC_SETTINGS_CUSTOM));
-        for (int hidden : {IDC_SETTINGS_ZHL16A, IDC_SETTINGS_ZHL16C, IDC_SETTINGS_LOAD, IDC_SETTINGS_OEM,
-                           IDC_SETTINGS_MAXPIGT}) {
+        // Opened on the plan's Custom, which offers Load; ZH-L16A is no choice.
+        EXPECT_TRUE(Chosen(*dialog, IDC_SETTINGS_CUSTOM));
+        EXPECT_TRUE(Shown(*dialog, IDC_SETTINGS_ZHL16C));
+        EXPECT_FALSE(Chosen(*dialog, IDC_SETTINGS_ZHL16C));
+        for (int hidden : {IDC_SETTINGS_ZHL16A, IDC_SETTINGS_OEM, IDC_SETTINGS_MAXPIGT}) {
           EXPECT_FALSE(Shown(*dialog, hidden)) << hidden;
         }
-        ClickOn(dialog->FindWindow(IDC_SETTINGS_CUSTOM));
       })
       .Then("Load offered", Drawn([&] { return dialog->FindWindow(IDC_SETTINGS_LOAD); }), [&] {
         SaveScreenshot(*dialog, "plan-settings");
@@ -104,7 +127,8 @@ TEST(PlanSettings, ImperialValuesCustomValuesFromAFileAndOkSettingTheAlgorithmAn
       .Then("the dialog closed", DialogEnded<app::CPlanGroupSettings>, [] {
         EXPECT_EQ(Plan().GetAlgorithm(), 2);
         EXPECT_EQ(Plan().GetSurfaceIntervalMethod(), 1);
-        EXPECT_NEAR(Plan().GetCylinderWorkingPressure(), 2901 * 0.06894757, 1e-9);
+        // Left alone, the pressure shown as 2901 psi stays 200 bar, not 2901 psi's 200.019 bar.
+        EXPECT_EQ(Plan().GetCylinderWorkingPressure(), 200);
         EXPECT_DOUBLE_EQ(Plan().GetGasReserve(), 50);
         EXPECT_TRUE(Plan().m_modified);
         Plan().ClearModified();
@@ -112,17 +136,17 @@ TEST(PlanSettings, ImperialValuesCustomValuesFromAFileAndOkSettingTheAlgorithmAn
       })
       .Then("the dialog again", [&] { return (dialog = FindShown<app::CPlanGroupSettings>()) != nullptr; }, [] {})
       .Then("drawn again", Drawn([&] { return dialog; }), [&] {
-        EXPECT_FALSE(Chosen(*dialog, IDC_SETTINGS_CUSTOM));
-        EXPECT_FALSE(Shown(*dialog, IDC_SETTINGS_LOAD));
+        EXPECT_TRUE(Chosen(*dialog, IDC_SETTINGS_CUSTOM));
+        EXPECT_TRUE(Shown(*dialog, IDC_SETTINGS_LOAD));
         EXPECT_EQ(Text(*dialog, IDC_SETTINGS_GAS_RESERVE), "50");
         ClickOn(dialog->FindWindow(framework::kIdOk));  // nothing touched
       })
       .Then("closed again", DialogEnded<app::CPlanGroupSettings>, [] {
-        EXPECT_EQ(Plan().GetAlgorithm(), 1);  // Custom becomes ZH-L16C
-        EXPECT_TRUE(Plan().m_modified);      // and the plan counts as changed
+        EXPECT_EQ(Plan().GetAlgorithm(), 2);
+        EXPECT_EQ(Plan().GetCylinderWorkingPressure(), 200);
+        EXPECT_FALSE(Plan().m_modified);
         Pump();
-        EXPECT_EQ(MainWindow()->GetTitle(), "Velmar Tessaline v1.0.0.1 *");
-        Plan().ClearModified();
+        EXPECT_EQ(MainWindow()->GetTitle(), "Velmar Tessaline v1.0.0.1");
         MainWindow()->Close();
       });
   EXPECT_EQ(run.Run({"--no-splash"}), 0);
@@ -130,4 +154,59 @@ TEST(PlanSettings, ImperialValuesCustomValuesFromAFileAndOkSettingTheAlgorithmAn
                    .ReadString("Software\\Velmar\\VelmarTessaline\\Settings\\Dive Plan", "Custom Compartment Values")
                    .value_or("")
                    .empty());
+}
+
+TEST(PlanSettings, APlanOnCustomStaysOnItThroughAnUntouchedOkAndZhl16cTakesItBackToTheTable) {
+  TempFolders folders;
+  const std::filesystem::path path = folders.Root() / "Custom.ccp";
+  {
+    CPlanGroup plan;
+    PlanOpenCircuitTrimix(*plan.GetDivePlan(0));
+    plan.SetAlgorithm(2);
+    ASSERT_TRUE(plan.SavePlanGroup(path.string()));
+  }
+  ASSERT_NE(ReadFileText(path).find("\r\n002~2\r\n"), std::string::npos);
+  // The values the diver loaded; the same dive calculated with each algorithm set directly.
+  LoadConservativeCustomValues();
+  const int customEndSec = EndTimeSec(path, 2);
+  const int zhl16cEndSec = EndTimeSec(path, 1);
+  ASSERT_GT(customEndSec, zhl16cEndSec + 60);  // the conservative values hold the diver longer
+  ProgramRun run;
+  app::CPlanGroupSettings* dialog = nullptr;
+  auto opened = [&] { return (dialog = FindShown<app::CPlanGroupSettings>()) != nullptr; };
+  AgreeToTheDisclaimer(run)
+      // Past its 25 minutes at the bottom: the dive of the file calculated, not a part of it.
+      .Then("the plan opened and calculated",
+            [] { return MainWindowOnScreen() && EndTimeSec(*Plan().GetDivePlan(0)) > 25 * 60; },
+            [&] {
+              EXPECT_EQ(Plan().GetAlgorithm(), 2);
+              EXPECT_EQ(EndTimeSec(*Plan().GetDivePlan(0)), customEndSec);
+              RunCommandLater(ID_DIVE_PLAN_SETTINGS);
+            })
+      .Then("the dialog", opened, [] {})
+      .Then("the dialog drawn", Drawn([&] { return dialog; }), [&] {
+        EXPECT_TRUE(Chosen(*dialog, IDC_SETTINGS_CUSTOM));
+        EXPECT_TRUE(Shown(*dialog, IDC_SETTINGS_LOAD));
+        SaveScreenshot(*dialog, "plan-settings-custom");
+        ClickOn(dialog->FindWindow(framework::kIdOk));
+      })
+      .Then("closed untouched", DialogEnded<app::CPlanGroupSettings>, [&] {
+        EXPECT_EQ(Plan().GetAlgorithm(), 2);
+        EXPECT_EQ(EndTimeSec(*Plan().GetDivePlan(0)), customEndSec);
+        EXPECT_FALSE(Plan().m_modified);
+        RunCommandLater(ID_DIVE_PLAN_SETTINGS);
+      })
+      .Then("the dialog again", opened, [] {})
+      .Then("drawn again", Drawn([&] { return dialog; }), [&] { ClickOn(dialog->FindWindow(IDC_SETTINGS_ZHL16C)); })
+      .Then("ZH-L16C chosen, Load gone",
+            [&] { return Chosen(*dialog, IDC_SETTINGS_ZHL16C) && !Shown(*dialog, IDC_SETTINGS_LOAD); },
+            [&] { ClickOn(dialog->FindWindow(framework::kIdOk)); })
+      .Then("closed on ZH-L16C", DialogEnded<app::CPlanGroupSettings>, [&] {
+        EXPECT_EQ(Plan().GetAlgorithm(), 1);
+        EXPECT_EQ(EndTimeSec(*Plan().GetDivePlan(0)), zhl16cEndSec);
+        EXPECT_TRUE(Plan().m_modified);
+        Plan().ClearModified();
+        MainWindow()->Close();
+      });
+  EXPECT_EQ(run.Run({"--no-splash", path.string()}), 0);
 }

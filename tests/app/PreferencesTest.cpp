@@ -177,6 +177,8 @@ TEST(Preferences, UnitsSwitchBackAndForthAndCancelStoresOnlyATypedGas) {
 TEST(Preferences, OkWritesWhatChangedRecalculatesEveryDiveAndRelabelsThePages) {
   TempFolders folders;
   StoreSettingsLeftAlone();
+  // A bailout gas list out of the list's order (Air first), kept as it is while left alone.
+  platform::Registry().WriteString(kSettings + "\\Bailout Gas List", "Gas Mix 01", "32/0,21/0");
   ProgramRun run;
   std::unique_ptr<SettingsStoreSpy> spy;
   app::CPreferences* dialog = nullptr;
@@ -188,8 +190,8 @@ TEST(Preferences, OkWritesWhatChangedRecalculatesEveryDiveAndRelabelsThePages) {
   OpenOverTwoDives(run, spy, dialog)
       .Then("drawn", Drawn([&] { return dialog; }), [&] { ClickOn(dialog->FindWindow(framework::kIdOk)); })
       .Then("closed by OK without a change", PreferencesClosed, [&] {
-        // The GF Low outside its range and the surface interval the field cannot show were left
-        // alone and keep their stored values; ZH-L16A is no longer offered.
+        // The GF Low outside its range, the surface interval the field cannot show and the gas
+        // list were left alone and keep their stored values; ZH-L16A is no longer offered.
         EXPECT_EQ(spy->Changes(), (std::vector<std::string>{"Dive Plan\\Algorithm=1"}));
         // Auto Recalc is off, yet OK calculates every dive.
         EXPECT_TRUE(Calculated(0));
@@ -225,6 +227,23 @@ TEST(Preferences, OkWritesWhatChangedRecalculatesEveryDiveAndRelabelsThePages) {
       })
       .Then("the main window drawn", Drawn([] { return MainWindow(); }), [&] {
         SaveScreenshot(*MainWindow(), "preferences-applied");
+        // New plans on the custom values: the Dive Plan page shows it and OK keeps it.
+        AppSettings().divePlan.algorithm.Set(2);
+        spy->Reset();
+        RunCommandLater(ID_TOOLS_PREFERENCES);
+      })
+      .Then("the Preferences a third time", opened, [] {})
+      .Then("drawn a third time", Drawn([&] { return dialog; }), [&] {
+        std::vector<int> algorithms;
+        for (int radio : {IDC_SETTINGS_ZHL16C, IDC_SETTINGS_CUSTOM}) {
+          const auto* button = dynamic_cast<wxRadioButton*>(dialog->FindWindow(radio));
+          if (button != nullptr && button->GetValue()) algorithms.push_back(radio);
+        }
+        EXPECT_EQ(algorithms, std::vector<int>{IDC_SETTINGS_CUSTOM});
+        ClickOn(dialog->FindWindow(framework::kIdOk));
+      })
+      .Then("closed by OK untouched", PreferencesClosed, [&] {
+        EXPECT_EQ(spy->Changes(), std::vector<std::string>{});
         Plan().ClearModified();
         MainWindow()->Close();
       });

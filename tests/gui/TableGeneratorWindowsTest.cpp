@@ -18,6 +18,7 @@
 #include "resources/resource.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/TempFolders.h"
+#include "views/GasSwitchEdit.h"
 #include "views/ImportSettings.h"
 #include "views/TableGeneration.h"
 
@@ -57,6 +58,8 @@ void PressEnterOn(wxWindow& window) {
   wxUIActionSimulator().Char(WXK_RETURN);
   Settle(300);
 }
+
+void ClickOn(wxWindow& window) { ClickAt(window.GetScreenRect().GetPosition() + window.GetSize() / 2); }
 
 void Save(wxWindow& window, const char* name) {
   EXPECT_TRUE(CaptureWindow(window).SaveFile(wxString(GUI_ARTEFACT_DIR) + "/" + name, wxBITMAP_TYPE_PNG));
@@ -181,6 +184,31 @@ TEST(TableGenerationDialog, ChecksFollowTheStepsAndEnterOnAButtonOnlyMovesTheFoc
   EXPECT_EQ(result, framework::kIdCancel);
   // Done never ran: nothing was stored.
   EXPECT_EQ(platform::Registry().ReadDword(kTableGeneration, "Depth Start"), 21000u);
+}
+
+// A closed-circuit row at 21 m with a set-point of 1.234 bar, which the editor shows as 1.23.
+TEST(GasSwitchEditor, AnUpdateLeftAloneIsNoChangeThoughTheSetPointIsShownRounded) {
+  TempFolders folders;
+  CGasSwitch row;
+  ASSERT_TRUE(row.Set(21, 21, 0, true, 1.234, true));
+  for (const char* typed : {"", "1.3"}) {
+    SCOPED_TRACE(typed);
+    views::CGasSwitchEdit editor(nullptr);
+    editor.SetListTitle("Ascent Gas");
+    editor.SetDescentMode(false);
+    editor.AddUsedDepth(21);
+    editor.SetSwitch(row);
+    editor.SetStartingDepth(21);
+    const int result = RunModal(editor, [&] {
+      EXPECT_EQ(dynamic_cast<wxTextCtrl*>(editor.FindWindow(IDC_GS_SET_POINT))->GetValue(), "1.23");
+      if (*typed != '\0') TypeInto(editor.FindWindow(IDC_GS_SET_POINT), typed);
+      ClickOn(*editor.FindWindow(IDC_GS_UPDATE));
+      EXPECT_TRUE(SettleUntil([&] { return !editor.IsModal(); }));
+    });
+    EXPECT_EQ(result, framework::kIdOk);
+    EXPECT_EQ(editor.GetResult(), views::CGasSwitchEdit::kUpdate);
+    EXPECT_EQ(editor.IsChanged(), *typed != '\0');
+  }
 }
 
 }  // namespace

@@ -117,14 +117,37 @@ TEST_F(GeneratorGasListTest, RowsFromTheSettingsStoreAreCompactedSortedAndFreedO
   EXPECT_EQ(page.Shown(kDurationStep), 1);
   EXPECT_EQ(page.grouping, TableGrouping::kByTime);
 
-  // Done stores every field and all twelve rows of each list, empty ones included.
+  // Done stores all twelve rows of each list, empty ones included; the fields left as they were
+  // keep what was stored, also the step that reads as 1.
   StoreGeneratorPage(page);
   EXPECT_EQ(AppSettings().tableGeneration.depthStartMetres.raw.Get(), 30705u);
-  EXPECT_EQ(AppSettings().tableGeneration.durationStepMin.Get(), 1u);
+  EXPECT_EQ(AppSettings().tableGeneration.durationStepMin.Get(), 0u);
   EXPECT_EQ(AppSettings().tableGeneration.tableGrouping.Get(), 1u);
   EXPECT_EQ(travel[1].Get(), "30.00,18.00,45.00,0,0.00,1");
   EXPECT_EQ(travel[2].Get(), "0.00,0.00,0.00,1,0.00,0");
   EXPECT_EQ(deco[0].Get(), "9.00,100.00,0.00,0,0.00,1");
+}
+
+TEST_F(GeneratorGasListTest, DoneKeepsEveryStoredFieldTheUserLeftAloneAndStoresTheOnesChanged) {
+  CAppSettings::TableGeneration& stored = AppSettings().tableGeneration;
+  stored.depthStartMetres.raw.Set(30000);
+  stored.maxEadMetres.raw.Set(35000);
+  stored.gfHighPercent.Set(85);
+  // In feet 30 m shows as 98 ft (97.7), 35 m as 114 ft (113.99): stored back they would be
+  // 30.091 m and 35.004 m.
+  GeneratorPage page = LoadGeneratorPage(UnitSystem::kImperial);
+  EXPECT_EQ(page.Shown(kDepthStart), 98);
+  EXPECT_EQ(page.Shown(kMaxEad), 114);
+  StoreGeneratorPage(page);
+  EXPECT_EQ(stored.depthStartMetres.raw.Get(), 30000u);
+  EXPECT_EQ(stored.maxEadMetres.raw.Get(), 35000u);
+  // Changed fields are stored: 100 ft is 30.705 m.
+  page.SetShown(kDepthStart, 100);
+  page.SetShown(kGfHigh, 90);
+  StoreGeneratorPage(page);
+  EXPECT_EQ(stored.depthStartMetres.raw.Get(), 30705u);
+  EXPECT_EQ(stored.gfHighPercent.Get(), 90u);
+  EXPECT_EQ(stored.maxEadMetres.raw.Get(), 35000u);
 }
 
 TEST_F(GeneratorGasListTest, RowsTypedInFeetComeBackFromTheSettingsStoreAtTheirWholeFoot) {

@@ -55,6 +55,10 @@ std::array<StoredField, kGeneratorFieldCount> StoredFields() {
   }};
 }
 
+double StoredMetric(const StoredField& field) {
+  return field.milli ? field.milli->Get() : static_cast<double>(field.whole->Get());
+}
+
 }  // namespace
 
 const GeneratorFieldSpec& FieldSpec(GeneratorField field) { return kFields[field]; }
@@ -117,8 +121,7 @@ GeneratorPage LoadGeneratorPage(UnitSystem units) {
   GeneratorPage page(units);
   const auto stored = StoredFields();
   for (int field = 0; field < kGeneratorFieldCount; ++field) {
-    const StoredField& value = stored[field];
-    page.SetMetric(GeneratorField(field), value.milli ? value.milli->Get() : static_cast<double>(value.whole->Get()));
+    page.SetMetric(GeneratorField(field), StoredMetric(stored[field]));
   }
   CAppSettings& settings = AppSettings();
   page.grouping = settings.tableGeneration.tableGrouping.Get() == 0 ? TableGrouping::kByDepth : TableGrouping::kByTime;
@@ -139,7 +142,12 @@ GeneratorPage LoadGeneratorPage(UnitSystem units) {
 
 void StoreGeneratorPage(const GeneratorPage& page) {
   const auto stored = StoredFields();
+  GeneratorPage asStored(page.Units());
   for (int field = 0; field < kGeneratorFieldCount; ++field) {
+    // A field that shows what the stored value shows keeps that value, which feet may show
+    // rounded or the field's range clamped.
+    asStored.SetMetric(GeneratorField(field), StoredMetric(stored[field]));
+    if (asStored.Shown(GeneratorField(field)) == page.Shown(GeneratorField(field))) continue;
     const double value = page.Metric(GeneratorField(field));
     if (stored[field].milli) {
       stored[field].milli->Set(value);

@@ -104,5 +104,7 @@ const char* RateUnitText(UnitSystem units);
 // always hold used rows first in ascending depth.
 GeneratorPage LoadGeneratorPage(UnitSystem units);
 // Lengths and the maximum PPO2 stored in thousandths, the other fields as whole numbers (the
-// fraction cut off); all twelve rows of each list, empty rows included.
+// fraction cut off); all twelve rows of each list, empty rows included. A field that shows the
+// same as the stored value would is not written, so that closing the generator untouched keeps
+// every stored value.
 void StoreGeneratorPage(const GeneratorPage& page);
