@@ -1,12 +1,14 @@
 // A push button's mnemonic presses it, whatever kind of button it is, with the value of the field
 // still being typed in taken first; buttons that are disabled or out of sight are passed over, and
-// of the buttons of one letter in several panels the panel that holds the keyboard decides.
+// of the buttons of one letter in several panels the panel that holds the keyboard decides. A
+// shaded button shows its letter underlined.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -105,6 +107,32 @@ TEST(ButtonMnemonics, PressPlainImageAndShadedButtonsWithTheValueBeingTypedTaken
   EXPECT_EQ(window.clicks[kHidden], 0) << "a button out of sight was pressed";
   SaveScreenshot(window.frame, "button-mnemonics.png");
 
+  // A shaded button shows its letter underlined: "Sh&aded" is drawn as "Shaded" with pixels
+  // changed below the a alone.
+  auto& shaded = dynamic_cast<controls::CShadedButton&>(*window.frame.FindWindow(kShaded));
+  const auto face = [&](const char* label) {
+    shaded.SetLabel(label);
+    return RenderToBitmap(shaded.GetClientSize(), [&](wxDC& dc) { shaded.Render(dc); }).ConvertToImage();
+  };
+  const wxImage plain = face("Shaded");
+  const wxImage underlined = face("Sh&aded");
+  wxClientDC dc(&shaded);
+  dc.SetFont(shaded.GetFont());
+  const int textLeft = (shaded.GetClientSize().x - dc.GetTextExtent("Shaded").x) / 2;
+  const int letterLeft = textLeft + dc.GetTextExtent("Sh").x;
+  const int letterRight = textLeft + dc.GetTextExtent("Sha").x;
+  int changed = 0;
+  for (int y = 0; y < plain.GetHeight(); ++y) {
+    for (int x = 0; x < plain.GetWidth(); ++x) {
+      if (plain.GetRed(x, y) == underlined.GetRed(x, y) && plain.GetGreen(x, y) == underlined.GetGreen(x, y) &&
+          plain.GetBlue(x, y) == underlined.GetBlue(x, y)) {
+        continue;
+      }
+      ++changed;
+      EXPECT_TRUE(x >= letterLeft - 1 && x <= letterRight && y > plain.GetHeight() / 2) << x << "," << y;
+    }
+  }
+  EXPECT_GT(changed, 0) << "no underline";
 }
 
 TEST(ButtonMnemonics, ADisabledButtonsMnemonicPressesNothingAndLeavesTheKeyToTheWindow) {
