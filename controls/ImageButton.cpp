@@ -226,10 +226,25 @@ void CImageButton::PaintCaption(wxDC& dc, const wxString& caption, const wxRect&
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   const wxArrayString lines = WrapCaption(dc, caption, std::max(area.width, 1));
   const int lineHeight = dc.GetCharHeight();
+  // The letter of the mnemonic is underlined, so that the keyboard user sees which one it is.
+  const int mnemonic = wxControl::FindAccelIndex(GetLabel());
+  std::size_t lineStart = 0;
   int y = area.y + (area.height - lineHeight * static_cast<int>(lines.size())) / 2 + (pressed ? kPressedOffset.y : 0);
   for (const wxString& line : lines) {
     const int x = area.x + (area.width - dc.GetTextExtent(line).x) / 2 + (pressed ? kPressedOffset.x : 0);
     dc.DrawText(line, x, y);
+    lineStart = caption.find(line, lineStart);
+    if (mnemonic >= 0 && lineStart != wxString::npos && static_cast<std::size_t>(mnemonic) >= lineStart &&
+        static_cast<std::size_t>(mnemonic) < lineStart + line.length()) {
+      const std::size_t column = static_cast<std::size_t>(mnemonic) - lineStart;
+      int width = 0, height = 0, descent = 0;
+      dc.GetTextExtent(line, &width, &height, &descent);
+      const int underline = y + height - descent + 1;
+      dc.SetPen(wxPen(dc.GetTextForeground()));
+      dc.DrawLine(x + dc.GetTextExtent(line.Left(column)).x, underline, x + dc.GetTextExtent(line.Left(column + 1)).x,
+                  underline);
+    }
+    if (lineStart != wxString::npos) lineStart += line.length();
     y += lineHeight;
   }
 }

@@ -821,7 +821,9 @@ TEST(DivePage, EnterOnEveryControlButtonsIncludedOnlyMovesTheKeyboardOnAndChange
 
 // A button's mnemonic presses it as a click does, with what is typed in the fields, the field
 // still being typed in included: Alt+A adds the point typed, Alt+I inserts one before the point
-// selected, and Alt+A on a point that cannot be dived gives the refusal a click gives.
+// selected, and Alt+A on a point that cannot be dived gives the refusal a click gives. With the
+// bailout gas list in front, whose Add shares the letter, Alt+A in the list adds the gas typed to
+// the list and no point, and Alt+A in the point fields still adds the point.
 TEST(DivePage, AltAAndAltIAddAndInsertThePointStillBeingTypedAndAltARefusesAsAClickDoes) {
   TempFolders folders;
   const char* const kRefused = "\n\nUnable to add or update the item";
@@ -859,6 +861,36 @@ TEST(DivePage, AltAAndAltIAddAndInsertThePointStillBeingTypedAndAltARefusesAsACl
         EXPECT_EQ(run.NativeDialogs()[0], std::string("EAD of 50 m for this gas exceeds the 35 m Max EAD limit") + kRefused);
         EXPECT_EQ(depths(), (std::vector<std::string>{"0     ", "20     ", "30     "}));
         SaveScreenshot(Page(), "dive-page-mnemonics.png");
+        // A closed-circuit point at 30 m brings the bailout settings; the bailout uses the gas list.
+        ASSERT_EQ(Dive().AddUserPlanPoint(3, 600, 3000, true, 21, 0, 1.3, false), 3);
+        Dive().SetUseBailoutGasList(true);
+        MainWindow()->PlanGroup().CalculateDivePlan(0, true);
+      })
+      .Then("the Bailout Gas List tab", [] { return Page().SettingsSheet()->Sheet().GetPageCount() == 3; },
+            [] { Page().SettingsSheet()->ShowPage(DiveSettingsSheet::kBailoutGasListPage); })
+      .Then("the gas list drawn", Drawn([] { return Page().FindWindow(IDC_GL_LIST); }), [] {
+        EXPECT_EQ(Dive().GetBailoutGasList(), "");
+        Page().FindWindow(IDC_GL_GAS)->SetFocus();
+      })
+      .Then("the gas box has the keys", [] { return FocusWithin(*Page().FindWindow(IDC_GL_GAS)); },
+            [] { wxUIActionSimulator().Text("32%"); })
+      .Then("32% typed", [] { return dynamic_cast<wxComboBox&>(*Page().FindWindow(IDC_GL_GAS)).GetValue() == "32%"; },
+            [] { Click(IDC_GL_LIST); })
+      .Then("the gas list has the keys", [] { return FocusWithin(*Page().FindWindow(IDC_GL_LIST)); }, altKey('a'))
+      .Then("Alt+A added the gas to the list", [] { return Dive().GetBailoutGasList() == "32/0"; }, [&] {
+        EXPECT_EQ(PointList().GetItemCount(), 4) << "Alt+A in the gas list added a point";
+        EXPECT_TRUE(FocusWithin(*Page().FindWindow(IDC_GL_ADD)));
+        TypeInto(IDC_DEPTH_EDIT, "15");
+      })
+      .Then("Depth being typed in beside the gas list", [] { return FocusWithin(*Page().FindWindow(IDC_DEPTH_EDIT)); },
+            altKey('a'))
+      .Then("Alt+A added the point", [] { return PointList().GetItemCount() == 5; }, [&] {
+        // After the point inserted by Alt+I, which is still the one selected.
+        EXPECT_EQ(depths(), (std::vector<std::string>{"0     ", "20     ", "15     ", "30     ", "30     "}));
+        EXPECT_EQ(Dive().GetBailoutGasList(), "32/0");
+      })
+      .Then("the points drawn", Drawn([] { return &PointList(); }), [] {
+        SaveScreenshot(*MainWindow(), "dive-page-mnemonics-beside-the-gas-list.png");
         MainWindow()->Close();
       });
   EXPECT_EQ(run.Run({"--no-splash"}), 0);

@@ -255,7 +255,7 @@ TEST(LanguageSelection, ASwitchToSpanishAndBackChangesEveryTextOfTheDivePagesAnd
       .Then("the dialog drawn", Drawn([&] { return dialog; }), [&] { choose(1); })
       .Then("Spanish chosen", dialogClosed, [&] {
         EXPECT_EQ(PageLabel(IDC_ENTRY_GROUP), "Punto del Plan");
-        EXPECT_EQ(PageLabel(IDC_POINT_ADD), "&Añadir");
+        EXPECT_EQ(PageLabel(IDC_POINT_ADD), "Aña&dir");
         EXPECT_EQ(PageLabel(IDC_DURATION_LABEL), "Duración (min)");
         EXPECT_EQ(DiveSettingsLabel(IDC_DS_BELL_EXCURSION), "&Excursión de Campana");
         EXPECT_EQ(MainWindow()->DivePage(0)->SettingsSheet()->Sheet().GetPageText(0).utf8_string(), "Ajustes de Inmersión");

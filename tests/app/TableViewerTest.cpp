@@ -354,20 +354,14 @@ TEST(TableViewer, TheKeyboardStaysWithTheMainWindowAfterViewersOpenedByKeys) {
     return !AnyWindowIs<views::CViewer>() && wxWindow::FindFocus() == field && gtk_grab_get_current() == nullptr &&
            EveryKeyboardFocusIsDrawn();
   };
-  // V picks the current dive's tables or, from there, all dives' tables.
+  // V runs the current dive's table.
   const auto viewerWithTables = [] {
-    return [drawn = ViewerDrawn()] {
-      const std::string tables = AskDocument(kCountTables);
-      return (tables == "1" || tables == "2") && drawn();
-    };
+    return [drawn = ViewerDrawn()] { return AskDocument(kCountTables) == "1" && drawn(); };
   };
   const auto menuOpenedTimes = [&](int times) {
     return [&, times] { return menusOpened == times && PopupOnScreen(); };
   };
-  const auto pickTables = [] {
-    PressKey('V');
-    PressKey(WXK_RETURN);
-  };
+  const auto pickTables = [] { PressKey('V'); };
 
   ProgramRun run;
   AgreeToTheDisclaimer(run)

@@ -80,14 +80,14 @@ t|p|^Preferences$
 t|l|^Select Language$
 h|a|^About Velmar Tessaline$
 v|d|^Details$
-v|v Return|Viewer$
+v|v|Viewer$
 t|d|^Table Generation$
 h|h|^Velmar Tessaline$
 EOF
 
   # Over the table viewer: its notes and its print preview (Edit Notes in the middle of (102, 314)
   # of the viewer's 480 x 330 units, Print Preview of (167, 314)).
-  menu_command "viewer" v v Return
+  menu_command "viewer" v v
   opened 'Viewer$' "viewer"
   viewer=$window
   click_in "$viewer" 102 314 480 330

@@ -96,10 +96,10 @@ if [[ ${1:-} == --inside ]]; then
     view_menu_opens_and_closes "first menu, try $try"
     xdotool key alt+v
     wait_for "View menu opened (try $try)" menu_open
-    # V picks the current dive's table, Return runs it; the close request follows at once. Should
+    # V runs the current dive's table; the close request follows at once. Should
     # the viewer be on the screen already, the main window no longer takes requests, as under any
     # modal window: one more is sent once the viewer has gone.
-    xdotool key v Return
+    xdotool key v
     close_window "$main"
     held=held
     viewer_shown && held=no

@@ -88,7 +88,7 @@ if [[ ${1:-} == --inside ]]; then
   # The same for the table viewer, whose smallest size is its layout's.
   start "third start"
   view_menu_opens_and_closes "first menu of the third start"
-  view_command "viewer" v Return
+  view_command "viewer" v
   wait_for "viewer" active_window_named 'Viewer$'
   wait_for "viewer framed" framed
   minimum=$(minimum_size)
@@ -98,7 +98,7 @@ if [[ ${1:-} == --inside ]]; then
   sed -i 's/^"VelmarTessalineViewerWindowPlacement"=.*/"VelmarTessalineViewerWindowPlacement"="1599,1199,1600,1200,1,0,0,0"/' "$store"
   start "fourth start"
   view_menu_opens_and_closes "first menu of the fourth start"
-  view_command "viewer from the corner" v Return
+  view_command "viewer from the corner" v
   wait_for "viewer from the corner" active_window_named 'Viewer$'
   wait_for "viewer opened at its minimum size $minimum from the corner" inside_is_minimum
   wait_for "viewer wholly on the screen" wholly_on_screen

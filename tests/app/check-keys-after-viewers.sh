@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program on a desktop with a window manager, driven by the keyboard alone through the X
-# server, as a keyboard user drives it: three table viewers opened with Alt+V, V, Return and
+# server, as a keyboard user drives it: three table viewers opened with Alt+V, V and
 # closed with Alt+F4 (which the window manager turns into a close request). The keys must then
 # still reach the main window: Alt+V, D opens the Details window. The toolkit must log no critical.
 # Usage: check-keys-after-viewers.sh PROGRAM PLAN_FILE SCREENSHOT
@@ -25,8 +25,8 @@ if [[ ${1:-} == --inside ]]; then
   # menu of a run is opened and closed once, so that a key typed into it is not lost.
   view_menu_opens_and_closes "first menu of the run"
   for viewer in 1 2 3; do
-    # Two commands start with V: the first V picks the current dive's table, Return runs it.
-    view_command "viewer $viewer" v Return
+    # V runs the current dive's table.
+    view_command "viewer $viewer" v
     wait_for "viewer $viewer" active_window_named 'Viewer'
     xdotool key alt+F4
     wait_for "viewer $viewer closed" no_window_named 'Viewer'

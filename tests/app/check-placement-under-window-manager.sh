@@ -35,8 +35,8 @@ if [[ ${1:-} == --inside ]]; then
   view_menu_opens_and_closes "first menu of the run"
   viewer_first=
   for viewer in 1 2 3; do
-    # Two commands start with V: the first V picks the current dive's table, Return runs it.
-    view_command "viewer $viewer" v Return
+    # V runs the current dive's table.
+    view_command "viewer $viewer" v
     wait_for "viewer $viewer" active_window_named 'Viewer'
     wait_for "viewer $viewer framed" framed
     frame=$(active_frame)
