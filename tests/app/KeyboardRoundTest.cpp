@@ -129,10 +129,11 @@ TEST(KeyboardRound, TabAndShiftTabGoRoundTheWindowsAndReachEveryControl) {
             [] { PressKey(WXK_UP); })
       .Then("Up moved the second dive to the top",
             [sort] { return dynamic_cast<app::CSortDivePlans&>(*sort()).m_order.Order() == std::vector<int>{1, 0}; },
-            [sort] {
-              SaveScreenshot(*sort(), "keyboard-round-sort-mover");
-              PressKey(WXK_DOWN);
-            })
+            [] {})
+      .Then("the move drawn", Drawn([sort] { return sort()->FindWindow(IDC_SORT_LIST); }), [sort] {
+        SaveScreenshot(*sort(), "keyboard-round-sort-mover");
+        PressKey(WXK_DOWN);
+      })
       .Then("Down moved it back",
             [sort] { return dynamic_cast<app::CSortDivePlans&>(*sort()).m_order.Order() == std::vector<int>{0, 1}; },
             [] { PressKey(WXK_ESCAPE); })
