@@ -1,6 +1,10 @@
 #include "app/HelpBook.h"
 
+#include <iterator>
+
+#include <wx/accel.h>
 #include <wx/app.h>
+#include <wx/combobox.h>
 #include <wx/filesys.h>
 #include <wx/fs_zip.h>
 #include <wx/html/helpctrl.h>
@@ -13,6 +17,7 @@
 #include "engine/NumberText.h"
 #include "engine/support/DebugLog.h"
 #include "framework/Help.h"
+#include "framework/NativeControls.h"
 #include "framework/WindowFrames.h"
 #include "framework/WxUserInterface.h"
 #include "platform/ProgramFileFolders.h"
@@ -63,6 +68,41 @@ void PlaceBesideMainWindow(wxTopLevelWindow& viewer) {
   viewer.SetSize(place.left, place.top, place.Width(), place.Height());
 }
 
+// The viewer's own combo box is one stop, as the program's are.
+void MakeCombosOneTabStop(wxWindow& window) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* box = dynamic_cast<wxComboBox*>(child)) framework::MakeOneTabStop(*box);
+    MakeCombosOneTabStop(*child);
+  }
+}
+
+// The window that only holds the viewer's parts would take the keyboard itself, where no key
+// moves it on: Tab goes round the parts instead.
+void LetKeysGoRound(wxHtmlHelpWindow& window) {
+  window.SetCanFocus(false);
+  MakeCombosOneTabStop(window);
+}
+
+// The tools of the viewer's tool bar, which takes no keyboard, by keys as a browser has them.
+void BindToolKeys(wxHtmlHelpFrame& frame, wxHtmlHelpWindow& window) {
+  const wxAcceleratorEntry keys[] = {
+      {wxACCEL_ALT, WXK_LEFT, wxID_HTML_BACK},     {wxACCEL_ALT, WXK_RIGHT, wxID_HTML_FORWARD},
+      {wxACCEL_ALT, WXK_UP, wxID_HTML_UPNODE},     {wxACCEL_ALT, WXK_PAGEUP, wxID_HTML_UP},
+      {wxACCEL_ALT, WXK_PAGEDOWN, wxID_HTML_DOWN}, {wxACCEL_CTRL, 'P', wxID_HTML_PRINT},
+      {wxACCEL_NORMAL, WXK_F9, wxID_HTML_PANEL},   {wxACCEL_ALT, 'O', wxID_HTML_OPTIONS}};
+  frame.SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
+  // The tool bar's commands are the help window's; the keys reach its frame.
+  frame.Bind(wxEVT_MENU, [&window](wxCommandEvent& event) {
+    if (event.GetEventObject() == &window) {  // not the window's after all
+      event.Skip();
+      return;
+    }
+    wxCommandEvent tool(wxEVT_TOOL, event.GetId());
+    tool.SetEventObject(&window);
+    window.GetEventHandler()->SafelyProcessEvent(tool);
+  }, wxID_HTML_PANEL, wxID_HTML_OPTIONS);
+}
+
 void AddZipReader() {
   static bool added = false;
   if (!added) wxFileSystem::AddHandler(new wxZipFSHandler);
@@ -92,7 +132,17 @@ class HelpViewer : public wxHtmlHelpController {
       if (wxSplitterWindow* splitter = window->GetSplitterWindow()) splitter->SetSashPosition(kNavigationWidth);
       // The contents open with every page listed, not only the book's title.
       if (wxTreeCtrl* contents = window->GetTreeCtrl()) contents->ExpandAll();
+      LetKeysGoRound(*window);
+      BindToolKeys(*frame, *window);
     }
+    // Escape closes the viewer, as the program's other windows.
+    frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
+      if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers() && !framework::IsPopupHoldingKeys()) {
+        frame->Close();
+      } else {
+        event.Skip();
+      }
+    });
     LayOutTree(*frame);
     KeepPlacement(*frame);
     return frame;

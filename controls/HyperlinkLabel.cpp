@@ -3,6 +3,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/renderer.h>
 #include <wx/utils.h>
 
 #include "controls/core/LinkTarget.h"
@@ -79,6 +80,21 @@ CHyperlinkLabel::CHyperlinkLabel(wxWindow* parent, wxWindowID id, const wxString
     SetOver(false);
     event.Skip();
   });
+  // The keyboard opens the link too: Enter or Space while it has the focus, which it shows.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    const bool opens = key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_SPACE;
+    if (opens && !event.HasAnyModifiers()) Click();
+    else event.Skip();
+  });
+  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    Refresh();
+    event.Skip();
+  });
+  Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    Refresh();
+    event.Skip();
+  });
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { pressed_ = true; });
   Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { pressed_ = true; });  // the second click of two
   Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
@@ -142,6 +158,7 @@ void CHyperlinkLabel::Render(wxDC& dc) {
   else if (HasFlag(wxALIGN_RIGHT)) x = client.x - text.x;
   const int y = HasFlag(wxALIGN_CENTRE_VERTICAL) ? (client.y - text.y) / 2 : 0;
   dc.DrawText(GetLabel(), x, y);
+  if (HasFocus()) wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(client));
 }
 
 void CHyperlinkLabel::Click() {

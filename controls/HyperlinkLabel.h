@@ -1,8 +1,9 @@
 #pragma once
 // A label that is a link: coloured text (red under the mouse, purple once opened) that
 // underlines always, never or while the mouse is over it, a hand cursor and the target as its
-// tooltip. A click opens the target with the desktop's default program; only web and e-mail
-// targets are opened, anything else is refused, logged and reported.
+// tooltip. A click, or Enter or Space while it has the keyboard, opens the target with the
+// desktop's default program; only web and e-mail targets are opened, anything else is refused,
+// logged and reported.
 #include <functional>
 #include <string>
 
@@ -41,7 +42,8 @@ class CHyperlinkLabel : public wxControl {
   OpenResult GotoURL(const wxString& target);
   void ReportError(OpenResult result);
 
-  bool AcceptsFocus() const override { return false; }
+  // A link is a stop of the keyboard, whatever its template says: it has no other way to be opened.
+  bool AcceptsFocusFromKeyboard() const override { return IsShown() && IsEnabled(); }
   // Draws the link as it looks now, as the paint handler does.
   void Render(wxDC& dc);
 

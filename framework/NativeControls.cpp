@@ -113,6 +113,16 @@ void ReleaseKeyboardFocus([[maybe_unused]] wxWindow& window) {
 #endif
 }
 
+void LeaveListOnTab(wxListCtrl& list) {
+  list.Bind(wxEVT_KEY_DOWN, [&list](wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_TAB || event.AltDown()) {
+      event.Skip();
+      return;
+    }
+    list.Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+  });
+}
+
 void ShowPageKeepingFocus(wxNotebook& book, std::size_t index) {
 #ifdef __WXGTK__
   // The toolkit's notebook moves the focus only off a page that it hides, as for a click.

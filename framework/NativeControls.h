@@ -2,6 +2,7 @@
 // What the program asks of the toolkit's own controls beyond what wx offers.
 #include <wx/combobox.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
@@ -29,6 +30,10 @@ void MakeOneTabStop(wxComboBox& box);
 // Enter on the list box reaches its window's key hook, as any other key does, so that a dialog's
 // default button takes it: the toolkit's list box would take it as a double click on its row.
 void PassEnterToWindow(wxListBox& list);
+
+// Tab and Shift+Tab (also with Ctrl) move the keyboard from the list to the next or previous
+// control: the toolkit's list in list view keeps them for itself.
+void LeaveListOnTab(wxListCtrl& list);
 
 // Shows the notebook's page as a click on its tab does. The keyboard focus stays where it is,
 // unless it was on the page that goes out of sight: then it moves to the page shown (or to its

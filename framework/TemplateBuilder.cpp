@@ -118,7 +118,9 @@ wxWindow* MakeListView(wxWindow* parent, const platform::DialogControl& c, const
   }
   if (c.style & kViewSingleSel) flags |= wxLC_SINGLE_SEL;
   if (c.style & kViewNoHeader) flags |= wxLC_NO_HEADER;
-  return new wxListCtrl(parent, c.id, pos, size, flags | BorderOf(c, wxBORDER_THEME));
+  auto* list = new wxListCtrl(parent, c.id, pos, size, flags | BorderOf(c, wxBORDER_THEME));
+  LeaveListOnTab(*list);
+  return list;
 }
 
 bool IsRadioButton(const platform::DialogControl& c) {
@@ -191,13 +193,17 @@ wxWindow* BuildTemplateControls(wxWindow* parent, const platform::DialogTemplate
     wxWindow* window = creator ? creator(parent, control, place.GetPosition(), place.GetSize()) : nullptr;
     if (window == nullptr) window = CreateStandardControl(parent, control, place.GetPosition(), place.GetSize());
     if (window == nullptr) continue;
-    if (auto* upDown = dynamic_cast<UpDownControl*>(window); upDown != nullptr && (control.style & kUpDownAutoBuddy)) {
+    auto* upDown = dynamic_cast<UpDownControl*>(window);
+    if (upDown != nullptr && (control.style & kUpDownAutoBuddy)) {
       upDown->SetBuddy(previous, (control.style & kUpDownSetBuddyInt) != 0);  // the control made just before
     }
     if (control.className == "Button" && (control.style & style::kButtonTypeMask) == style::kDefaultButton) {
       defaultButton = window;
     }
-    const bool tabStop = (control.style & style::kTabStop) != 0 || (IsRadioButton(control) && groupIsTabStop);
+    // Arrows without a field are worked by their own keys, so the keyboard must be able to reach them.
+    const bool lonelyArrows = upDown != nullptr && upDown->GetBuddy() == nullptr;
+    const bool tabStop =
+        (control.style & style::kTabStop) != 0 || (IsRadioButton(control) && groupIsTabStop) || lonelyArrows;
     if (!tabStop) window->DisableFocusFromKeyboard();
     if (control.style & style::kDisabled) window->Disable();
     if (!(control.style & style::kVisible)) window->Hide();

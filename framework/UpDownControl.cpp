@@ -29,6 +29,14 @@ UpDownControl::UpDownControl(wxWindow* parent, wxWindowID id, const wxPoint& pos
   Bind(wxEVT_LEFT_UP, &UpDownControl::OnLeftUp, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { StopRepeat(); });
   Bind(wxEVT_KEY_DOWN, &UpDownControl::OnKeyDown, this);
+  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    Refresh();
+    event.Skip();
+  });
+  Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    Refresh();
+    event.Skip();
+  });
   Bind(wxEVT_TIMER, &UpDownControl::OnRepeat, this, kRepeatTimerId);
 }
 
@@ -98,10 +106,11 @@ void UpDownControl::OnPaint(wxPaintEvent&) {
   const wxPoint down[] = {{cx - arrow, lowMid - arrow / 2}, {cx + arrow, lowMid - arrow / 2}, {cx, lowMid + arrow / 2 + 1}};
   dc.DrawPolygon(3, up);
   dc.DrawPolygon(3, down);
+  if (HasFocus()) renderer.DrawFocusRect(this, dc, wxRect(size).Deflate(1));
 }
 
 void UpDownControl::OnLeftDown(wxMouseEvent& event) {
-  // The arrows are no keyboard stop: a click puts the keyboard in their field, from where Tab goes on.
+  // Arrows with a field are no keyboard stop: a click puts the keyboard in their field.
   if (buddy_) buddy_->SetFocus();
   else SetFocus();
   heldDirection_ = event.GetY() < GetClientSize().y / 2 ? 1 : -1;

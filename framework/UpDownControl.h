@@ -3,7 +3,8 @@
 // 10 × 14 dialog units (GTK's own spin button is a wide +/- pair that does not fit there).
 // Clicking or holding an arrow, or the arrow keys (in the arrows or in the buddy edit), step the
 // position within the range and send wxEVT_SPIN_UP / wxEVT_SPIN_DOWN (which a handler may veto)
-// and then wxEVT_SPIN.
+// and then wxEVT_SPIN. Arrows with a buddy leave the keyboard to it; arrows alone take it
+// themselves and show a focus frame while they have it.
 #include <wx/control.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>

@@ -28,6 +28,8 @@ class ReadoutPanelWindow : public wxWindow {
     Create(parent, id, position, size, wxFULL_REPAINT_ON_RESIZE);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) { Paint(); });
   }
+  // The read-outs only show figures: a click leaves the keyboard where it was.
+  bool AcceptsFocus() const override { return false; }
 
  private:
   void Paint() {

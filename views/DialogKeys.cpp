@@ -15,11 +15,12 @@ void LeaveEnterToDialog(wxWindow& window) {
 
 }  // namespace
 
-void MoveFocusOnEnter(wxWindow& dialog) {
+void MoveFocusOnEnter(wxWindow& dialog, std::function<bool()> ownEnter) {
   LeaveEnterToDialog(dialog);
-  dialog.Bind(wxEVT_CHAR_HOOK, [&dialog](wxKeyEvent& event) {
+  dialog.Bind(wxEVT_CHAR_HOOK, [&dialog, ownEnter = std::move(ownEnter)](wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers()) {
+      if (ownEnter && ownEnter()) return;
       if (wxWindow* focus = wxWindow::FindFocus()) focus->Navigate();
       else dialog.Navigate();
       return;

@@ -3,6 +3,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
+#include <wx/renderer.h>
 
 #include "controls/IconMenu.h"
 #include "controls/MemDC.h"
@@ -24,8 +25,17 @@ CGraph::CGraph(int kind) : GraphModel(kind) {}
 bool CGraph::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);  // every pixel is painted by the graph
   if (!wxWindow::Create(parent, id, position, size, wxFULL_REPAINT_ON_RESIZE)) return false;
-  // A click gives the graph the keyboard; Tab and Enter pass it by, as it has no keys.
-  DisableFocusFromKeyboard();
+  // The keyboard works the graph as the mouse does: the arrow keys move the cursor, the menu key
+  // or Shift+F10 opens the context menu at the cursor.
+  Bind(wxEVT_KEY_DOWN, &CGraph::OnKeyDown, this);
+  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    Refresh(false);
+    event.Skip();
+  });
+  Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    Refresh(false);
+    event.Skip();
+  });
   Bind(wxEVT_PAINT, &CGraph::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &CGraph::OnLeftDown, this);
   Bind(wxEVT_MOTION, &CGraph::OnMotion, this);
@@ -85,6 +95,7 @@ void CGraph::OnPaint(wxPaintEvent&) {
   const wxSize size = GetClientSize();
   controls::CMemDC offScreen(window, wxRect(size));
   Render(offScreen.Dc(), size);
+  if (HasFocus()) wxRendererNative::Get().DrawFocusRect(this, offScreen.Dc(), wxRect(size).Deflate(1));
 }
 
 void CGraph::PostToParent(unsigned message, std::intptr_t wParam, std::intptr_t lParam) {
@@ -129,7 +140,34 @@ void CGraph::OnSetCursor(wxSetCursorEvent& event) {
   }
 }
 
-void CGraph::OnRightDown(wxMouseEvent& event) {
+void CGraph::OnKeyDown(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  if (key == WXK_WINDOWS_MENU || (key == WXK_F10 && event.GetModifiers() == wxMOD_SHIFT)) {
+    const PixelPoint cursor = CursorPixel();
+    const bool onPlot = PlotLayout().plotRect.Contains(cursor);
+    const wxSize size = GetClientSize();
+    ShowContextMenu(onPlot ? wxPoint(cursor.x, cursor.y) : wxPoint(size.x / 2, size.y / 2));
+    return;
+  }
+  const int step = event.ControlDown() || event.ShiftDown() ? 10 : 1;
+  int dx = 0;
+  int dy = 0;
+  switch (key) {
+    case WXK_LEFT: dx = -step; break;
+    case WXK_RIGHT: dx = step; break;
+    case WXK_UP: dy = -step; break;
+    case WXK_DOWN: dy = step; break;
+    default:
+      event.Skip();
+      return;
+  }
+  if (MoveCursorBy(dx, dy)) Draw();
+  PostToParent(WMU_GRAPH_CURSOR_MOVED, GetCursorX(), Self());
+}
+
+void CGraph::OnRightDown(wxMouseEvent& event) { ShowContextMenu(event.GetPosition()); }
+
+void CGraph::ShowContextMenu(const wxPoint& where) {
   const ContextMenuChoice choice = ContextMenu();
   controls::CIconMenu menu;
   if (!menu.LoadMenu(choice.menuId)) return;
@@ -137,7 +175,7 @@ void CGraph::OnRightDown(wxMouseEvent& event) {
   wxMenu* popup = menu.Popup(0);
   if (popup == nullptr) return;
   popup->UpdateUI(this);
-  PopupMenu(popup, event.GetPosition());
+  PopupMenu(popup, where);
 }
 
 void CGraph::BindCommands() {

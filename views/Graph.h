@@ -1,9 +1,9 @@
 #pragma once
 // The window of the program's charts (the profile graph of a dive page, the compartment chart
 // of the Details window): the display-free graph (views/core/GraphModel.h) drawn in paint
-// events through an off-screen picture, and driven by the mouse and its context menu. It tells
-// its parent window of every cursor move (a resize moves the plot under the cursor too) and of
-// the bailout commands by private messages.
+// events through an off-screen picture, and driven by the mouse or the keyboard and its context
+// menu. It tells its parent window of every cursor move (a resize moves the plot under the cursor
+// too) and of the bailout commands by private messages.
 //
 // What does not move with the cursor (background, axes, banners, data) is drawn once into a
 // picture that is kept while nothing it shows changes, so that a cursor move only copies it and
@@ -91,6 +91,9 @@ class CGraph : public wxWindow, public GraphModel {
   void OnLeftUp(wxMouseEvent& event);
   void OnLeftDoubleClick(wxMouseEvent& event);
   void OnRightDown(wxMouseEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  // The context menu, its top-left corner at that point of the window.
+  void ShowContextMenu(const wxPoint& where);
   void OnSetCursor(wxSetCursorEvent& event);
   void BindCommands();
   void PostToParent(unsigned message, std::intptr_t wParam, std::intptr_t lParam);

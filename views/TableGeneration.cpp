@@ -63,7 +63,7 @@ bool CTableGeneration::OnInitDialog() {
   SetUpFields();
   SetUnitLabels();
   BindEvents();
-  MoveFocusOnEnter(*this);
+  MoveFocusOnEnter(*this, [this] { return EditOnEnter(); });
   RequestRevalidation();
   return true;
 }

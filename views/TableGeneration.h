@@ -85,7 +85,10 @@ class CTableGeneration : public controls::CHelpDlg {
   void SetUpLists();
   void FillList(GasListKind kind);
   void ListChanged();
-  void EditSwitch(GasListKind kind);
+  // The gas-switch editor on the list's selected row, or on a new switch.
+  void EditSwitch(GasListKind kind, bool newSwitch = false);
+  // Enter on a gas list edits its selected row; false when no gas list has the keyboard.
+  bool EditOnEnter();
   void DeleteSelectedRows(GasListKind kind);
   void AddSwitch(GasListKind kind, const CGasSwitch& gasSwitch);
   void UpdateSwitch(GasListKind kind, const CGasSwitch& gasSwitch, int row);

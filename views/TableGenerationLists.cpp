@@ -64,6 +64,12 @@ void CTableGeneration::SetUpLists() {
       if (event.GetKeyCode() == WXK_DELETE) DeleteSelectedRows(kind);
       else event.Skip();
     });
+    // Insert makes a new switch, also in an empty list (which sends no list keys).
+    list->Bind(wxEVT_KEY_DOWN, [this, kind](wxKeyEvent& event) {
+      const bool insert = event.GetKeyCode() == WXK_INSERT || event.GetKeyCode() == WXK_NUMPAD_INSERT;
+      if (insert && !event.HasAnyModifiers()) CallAfter([this, kind] { EditSwitch(kind, true); });
+      else event.Skip();
+    });
   }
 }
 
@@ -152,7 +158,19 @@ void CTableGeneration::DeleteSelectedRows(GasListKind kind) {
   if (List(kind).DeleteRows(rows) > 0) ListChanged();
 }
 
-void CTableGeneration::EditSwitch(GasListKind kind) {
+bool CTableGeneration::EditOnEnter() {
+  wxWindow* focus = FindFocus();
+  for (GasListKind kind : {GasListKind::kDescent, GasListKind::kAscent}) {
+    wxListCtrl* list = ListControl(kind);
+    if (focus != nullptr && (focus == list || list->IsDescendant(focus))) {
+      CallAfter([this, kind] { EditSwitch(kind); });
+      return true;
+    }
+  }
+  return false;
+}
+
+void CTableGeneration::EditSwitch(GasListKind kind, bool newSwitch) {
   ReadFields();
   GeneratorGasList& rows = List(kind);
   CGasSwitchEdit editor(this);
@@ -160,7 +178,7 @@ void CTableGeneration::EditSwitch(GasListKind kind) {
   editor.SetDescentMode(kind == GasListKind::kDescent);
   editor.SetSurfacePressure(page_.Metric(kSurfacePressure));
   for (int row = 0; row < rows.Count(); ++row) editor.AddUsedDepth(EditorDepth(rows.Row(row).GetDepth(), units_));
-  const long selected = ListControl(kind)->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+  const long selected = newSwitch ? -1 : ListControl(kind)->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
   const bool rowChosen = selected >= 0 && selected < rows.Count();
   if (rowChosen) {
     rows.SetSelectedRow(static_cast<int>(selected));

@@ -760,8 +760,8 @@ TEST(DivePage, TheSettingsInFrontAreThoseOfThePlanShownThroughBailoutsImportsAnd
 
 // Enter on every control of the page, its buttons too, only moves the keyboard on to the next
 // stop: the stops of the page's template in order (Add, Insert, Update, Delete as they stand
-// there), the settings sheet's tabs and the Dive Settings fields, then out to the dive tabs and
-// round to Depth; the graph is no stop. Nothing is added or changed on the way, not even with 3
+// there), the settings sheet's tabs and the Dive Settings fields, the profile graph (whose cursor
+// the arrow keys move), then out to the dive tabs and round to Depth. Nothing is added or changed on the way, not even with 3
 // m typed into Depth when Enter comes to Add. Space still presses a button.
 TEST(DivePage, EnterOnEveryControlButtonsIncludedOnlyMovesTheKeyboardOnAndChangesNothing) {
   TempFolders folders;
@@ -790,6 +790,7 @@ TEST(DivePage, EnterOnEveryControlButtonsIncludedOnlyMovesTheKeyboardOnAndChange
       {"Descent Rate", control(IDC_DS_DESCENT_RATE)},
       {"Ascent Rate", control(IDC_DS_ASCENT_RATE)},
       {"Last Deco Stop", control(IDC_DS_LAST_DECO_STOP)},
+      {"the profile graph", control(IDC_PROFILE_GRAPH)},
       {"the dive tabs", [] { return static_cast<wxWindow*>(MainWindow()->Sheet()); }},
       {"Depth again", control(IDC_DEPTH_EDIT)},
   };

@@ -351,12 +351,14 @@ TEST(TimeField, TypingKeysAndClicksEditHoursAndMinutesAndLeavingItNotifiesTheDia
   ASSERT_TRUE(SettleUntil([&] { return time.ShownText() == "12:01"; }));
   EXPECT_TRUE(leftFields.empty());
 
-  // Tab passes the link by to GF High; the dialog hears that the field was left, once.
+  // Tab goes on to the link (which Enter opens), then to GF High; the dialog hears that the
+  // field was left, once.
   keys.Char(WXK_TAB);
   ASSERT_TRUE(SettleUntil([&] { return !leftFields.empty(); }));
-  Settle(50);
+  EXPECT_TRUE(SettlesTo([] { return wxWindow::FindFocus(); }, dialog.FindWindow(kHomePage)));
+  keys.Char(WXK_TAB);
+  EXPECT_TRUE(SettlesTo([] { return wxWindow::FindFocus(); }, dialog.FindWindow(kGfHigh)));
   EXPECT_EQ(leftFields, std::vector<int>{kInterval});
-  EXPECT_EQ(wxWindow::FindFocus(), dialog.FindWindow(kGfHigh));
   EXPECT_EQ(time.GetSeconds(), 12 * 3600 + 60);
 }
 

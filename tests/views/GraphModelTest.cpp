@@ -1,5 +1,5 @@
 // The display-free graph: nice ranges, ranging without data, the value-pixel mapping at zero
-// sizes, zoom and pan with the mouse, and the page-mode menus.
+// sizes, zoom and pan with the mouse, the cursor by keys, and the page-mode menus.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -145,6 +145,32 @@ TEST(GraphZoom, APageDragNarrowsTimeAndDepthFollowsTheLineInView) {
   EXPECT_EQ(graph.ContextMenu().menuId, IDR_GRAPH_BAILOUT_POPUP2);
   Drag(graph, {100, 100}, {300, 100});
   EXPECT_EQ(graph.Mode(), kModePersistentCursor);
+}
+
+// 0 ... 1200 s over 1000 pixels: 1.2 s a pixel.
+TEST(GraphKeys, TheArrowKeysMoveTheCursorTheModeShowsAndStopAtThePlotsEdges) {
+  GraphModel graph = ProfileGraph();
+  graph.OnMouseMove(false, {500, 250});
+  ASSERT_EQ(graph.GetCursorX(), 600);
+  EXPECT_TRUE(graph.MoveCursorBy(10, 0));
+  EXPECT_EQ(graph.GetCursorX(), 612);
+  graph.MoveCursorBy(-2000, 0);
+  EXPECT_EQ(graph.CursorPixel(), (PixelPoint{0, 250}));
+  graph.MoveCursorBy(5000, 5000);
+  EXPECT_EQ(graph.CursorPixel(), (PixelPoint{999, 499}));
+  EXPECT_EQ(graph.GetCursorX(), 1198);  // 999 x 1.2 = 1198.8, whole seconds
+
+  // The persistent cursor moves by the keys; the mouse then leaves it where it is.
+  graph.OnLButtonDblClk({500, 250});
+  ASSERT_EQ(graph.Mode(), kModePersistentCursor);
+  graph.MoveCursorBy(-100, 0);
+  EXPECT_EQ(graph.GetCursorX(), 480);
+  graph.OnMouseMove(false, {900, 250});
+  EXPECT_EQ(graph.GetCursorX(), 480);
+
+  // No plot yet (a window too small): nothing to move.
+  graph.SetPlotLayout(GraphLayout{});
+  EXPECT_FALSE(graph.MoveCursorBy(1, 0));
 }
 
 TEST(GraphZoom, IntoAStretchWithoutDataKeepsTheDepthRange) {

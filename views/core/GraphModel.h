@@ -130,6 +130,10 @@ class GraphModel {
   bool OnLButtonUp(PixelPoint point);
   bool OnLButtonDblClk(PixelPoint point);
   void SetPersistentCursor(PixelPoint point);
+  // The keyboard's cursor: moves the cursor that the mode shows (the persistent cursor in mode 4,
+  // else the mouse cursor) by whole pixels, kept within the plot; a cursor off the plot starts
+  // from the plot's middle. Answers whether the graph must be redrawn.
+  bool MoveCursorBy(int dx, int dy);
 
   // --- Commands of the context menus ---
   void OnZoom();

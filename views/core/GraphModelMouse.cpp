@@ -102,6 +102,17 @@ void GraphModel::SetPersistentCursor(PixelPoint point) {
   persistentValueY_ = ScreenToValueY(point.y);
 }
 
+bool GraphModel::MoveCursorBy(int dx, int dy) {
+  const PixelRect& plot = layout_.plotRect;
+  if (plot.IsEmpty()) return false;
+  PixelPoint point = CursorPixel();
+  if (!plot.Contains(point)) point = {(plot.left + plot.right) / 2, (plot.top + plot.bottom) / 2};
+  point = {std::clamp(point.x + dx, plot.left, plot.right - 1), std::clamp(point.y + dy, plot.top, plot.bottom - 1)};
+  if (mode_ == kModePersistentCursor) SetPersistentCursor(point);
+  cursorPoint_ = point;
+  return true;
+}
+
 void GraphModel::RecomputePersistentCursor() {
   persistentPoint_ = {ValueToScreenX(persistentValueX_), ValueToScreenY(persistentValueY_)};
 }
