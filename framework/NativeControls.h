@@ -1,5 +1,7 @@
 #pragma once
 // What the program asks of the toolkit's own controls beyond what wx offers.
+#include <functional>
+
 #include <wx/combobox.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
@@ -39,6 +41,11 @@ void ShowPageKeepingFocus(wxNotebook& book, std::size_t index);
 // True while an open menu (of the menu bar or a context menu) or the list of a drop-down box
 // holds the keyboard: a key pressed meanwhile is theirs (Escape closes them), not the window's.
 bool IsPopupHoldingKeys();
+
+// Any key pressed while the pop-up is on the screen runs close, and goes no further: while it is on
+// the screen the toolkit's pop-up (wxPopupTransientWindow) takes the keys of every window of the
+// program, and does nothing with them. A modifier alone (the Shift of Shift+F1) is not a key.
+void CloseOnAnyKey(wxWindow& popup, std::function<void()> close);
 
 // Takes the keyboard focus of the window's top-level window off the window and its children,
 // before they move to another top-level window: a control must not stay that window's focus
