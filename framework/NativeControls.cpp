@@ -193,6 +193,19 @@ bool HasFocusedControl(wxTopLevelWindow& window) {
 #endif
 }
 
+bool CanTakeKeys(wxWindow& control) { return IsOnScreen(control) && control.IsEnabled(); }
+
+void GiveKeysToFirstControl(wxTopLevelWindow& window) {
+#ifdef __WXGTK__
+  auto* top = static_cast<GtkWidget*>(window.GetHandle());
+  if (top == nullptr || !GTK_IS_WINDOW(top)) return;
+  gtk_window_set_focus(GTK_WINDOW(top), nullptr);
+  gtk_widget_child_focus(top, GTK_DIR_TAB_FORWARD);
+#else
+  window.SetFocus();
+#endif
+}
+
 void DrawNow(wxWindow& window) {
 #ifdef __WXGTK__
   if (auto* widget = static_cast<GtkWidget*>(window.GetHandle())) {

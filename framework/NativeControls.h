@@ -70,6 +70,15 @@ bool IsOnScreen(wxWindow& window);
 // control that had them has gone with a page that was rebuilt, or none had them yet.
 bool HasFocusedControl(wxTopLevelWindow& window);
 
+// Whether the control can take the keys now: on the screen and enabled, as its parents are.
+bool CanTakeKeys(wxWindow& control);
+
+// Gives the keys to the window's first control, as Tab does in a window where no control has
+// them. (The window's own SetFocus would do nothing while the toolkit still counts a control of
+// the window as about to take them: one given the keys while the window was not active, which
+// went from the screen before it was.)
+void GiveKeysToFirstControl(wxTopLevelWindow& window);
+
 // Draws what is invalid in the window at once, as wxWindow::Update does, after the toolkit has
 // placed what was added to or resized in its top-level window since its last frame: drawn
 // before that, a page just added or a tab just inserted has no size yet.
