@@ -110,6 +110,16 @@ void AskToActivate(wxTopLevelWindow& window) {
   window.Raise();
 }
 
+void KeepPlacementOnScreen(wxTopLevelWindow& window) {
+  const wxPoint placed = window.GetPosition();
+  CallWhenOnScreen(window, [&window, placed] {
+    const std::optional<wxRect> frame = FrameOnScreen(window);
+    if (!frame || frame->GetPosition() == placed || window.IsMaximized()) return;
+    // Past the toolkit's own record of where the window is, which may still be the placement.
+    gtk_window_move(GTK_WINDOW(window.GetHandle()), placed.x, placed.y);
+  });
+}
+
 struct CloseRequestFilter::Callbacks {
   static void Handle(GdkEvent* event, gpointer data) {
     if (event->type == GDK_DELETE && Take(event->any.window, *static_cast<CloseRequestFilter*>(data))) return;
