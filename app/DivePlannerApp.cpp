@@ -44,6 +44,7 @@ CDivePlannerApp::CDivePlannerApp(CommandLine commandLine) : commandLine_(std::mo
 bool CDivePlannerApp::OnInit() {
   framework::PrepareToolkit();
   userInterface_ = std::make_unique<framework::WxUserInterface>();
+  keys_ = std::make_unique<framework::KeysOnActiveWindow>();
   // Always the program's own table, whatever language is chosen later.
   ProgramResources();
   if (const std::vector<platform::Accelerator>* table = platform::ProgramResourceModule()->Accelerators(IDR_ACCELERATORS)) {
@@ -96,6 +97,7 @@ int CDivePlannerApp::OnRun() {
 }
 
 int CDivePlannerApp::OnExit() {
+  keys_.reset();
   userInterface_.reset();
   return wxApp::OnExit();
 }

@@ -11,6 +11,7 @@
 #include "app/DivePlannerDlg.h"
 #include "app/core/CommandLine.h"
 #include "app/core/RecentFileList.h"
+#include "framework/KeysOnActiveWindow.h"
 #include "framework/WxUserInterface.h"
 
 namespace app {
@@ -42,6 +43,7 @@ class CDivePlannerApp : public wxApp {
   CRecentFileList recentFiles_{kRecentFileCount};
   bool agreed_ = false;
   std::unique_ptr<framework::WxUserInterface> userInterface_;
+  std::unique_ptr<framework::KeysOnActiveWindow> keys_;
   wxWeakRef<CDivePlannerDlg> mainWindow_;
 };
 

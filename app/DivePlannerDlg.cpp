@@ -167,7 +167,7 @@ void CDivePlannerDlg::GiveKeysToFirstControl() {
 
 void CDivePlannerDlg::KeepKeysOnAControl() {
   if (IsBeingDeleted() || !IsShown() || framework::HasFocusedControl(*this)) return;
-  body_->SetFocus();
+  framework::GiveKeysToFirstControl(*this);
 }
 
 void CDivePlannerDlg::LogSettings() const {

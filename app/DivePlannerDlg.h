@@ -184,7 +184,8 @@ class CDivePlannerDlg : public wxFrame {
   void GiveKeysToFirstControl();
   // After a command: the keyboard goes to the window's first control when no control of the
   // window has it (the one that had it went with a page rebuilt), so that the keys, Escape
-  // among them, reach the window again once it is active.
+  // among them, reach the window again once it is active (a file dialog or a message may have
+  // just closed over it).
   void KeepKeysOnAControl();
   void LogSettings() const;
   bool CreateTabSheet();

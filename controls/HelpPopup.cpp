@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/weakref.h>
 
+#include "framework/NativeControls.h"
 #include "resources/ProgramResources.h"
 
 namespace controls {
@@ -34,6 +35,7 @@ HelpPopup::HelpPopup(wxWindow* parent, const wxString& text) : wxPopupTransientW
   sizer->InsertSpacer(0, FromDIP(kMarginY));
   sizer->AddSpacer(FromDIP(kMarginY));
   SetSizerAndFit(sizer);
+  framework::CloseOnAnyKey(*this, [this] { Close(); });
 }
 
 HelpPopup* HelpPopup::Current() { return CurrentPopup().get(); }

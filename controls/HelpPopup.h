@@ -1,6 +1,7 @@
 #pragma once
 // The small pale-yellow pop-up, in dark text, with the one-line help of a control: the string
-// whose id is the control's id.
+// whose id is the control's id. A click elsewhere or any key closes it; the keys stay with the
+// control that had them.
 #include <wx/popupwin.h>
 
 namespace controls {

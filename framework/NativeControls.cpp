@@ -69,8 +69,25 @@ gboolean OfferEnterToWindow(GtkWidget*, GdkEvent* event, gpointer data) {
   return list->HandleWindowEvent(hook) ? TRUE : FALSE;
 }
 
+gboolean CloseOnKey(GtkWidget*, GdkEventKey* key, gpointer close) {
+  if (key->is_modifier) return FALSE;
+  (*static_cast<std::function<void()>*>(close))();
+  return TRUE;
+}
+
+void DeleteClose(gpointer close, GClosure*) { delete static_cast<std::function<void()>*>(close); }
+
 }  // namespace
 #endif
+
+void CloseOnAnyKey([[maybe_unused]] wxWindow& popup, [[maybe_unused]] std::function<void()> close) {
+#ifdef __WXGTK__
+  if (auto* widget = static_cast<GtkWidget*>(popup.GetHandle())) {
+    g_signal_connect_data(widget, "key-press-event", G_CALLBACK(CloseOnKey), new std::function<void()>(std::move(close)),
+                          DeleteClose, GConnectFlags{});
+  }
+#endif
+}
 
 void PassEnterToWindow([[maybe_unused]] wxListBox& list) {
 #ifdef __WXGTK__
@@ -183,6 +200,19 @@ bool HasFocusedControl(wxTopLevelWindow& window) {
 #else
   wxWindow* focus = wxWindow::FindFocus();
   return focus != nullptr && focus != &window && wxGetTopLevelParent(focus) == &window;
+#endif
+}
+
+bool CanTakeKeys(wxWindow& control) { return IsOnScreen(control) && control.IsEnabled(); }
+
+void GiveKeysToFirstControl(wxTopLevelWindow& window) {
+#ifdef __WXGTK__
+  auto* top = static_cast<GtkWidget*>(window.GetHandle());
+  if (top == nullptr || !GTK_IS_WINDOW(top)) return;
+  gtk_window_set_focus(GTK_WINDOW(top), nullptr);
+  gtk_widget_child_focus(top, GTK_DIR_TAB_FORWARD);
+#else
+  window.SetFocus();
 #endif
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // What the program asks of the toolkit's own controls beyond what wx offers.
+#include <functional>
+
 #include <wx/combobox.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
@@ -45,6 +47,11 @@ void ShowPageKeepingFocus(wxNotebook& book, std::size_t index);
 // holds the keyboard: a key pressed meanwhile is theirs (Escape closes them), not the window's.
 bool IsPopupHoldingKeys();
 
+// Any key pressed while the pop-up is on the screen runs close, and goes no further: while it is on
+// the screen the toolkit's pop-up (wxPopupTransientWindow) takes the keys of every window of the
+// program, and does nothing with them. A modifier alone (the Shift of Shift+F1) is not a key.
+void CloseOnAnyKey(wxWindow& popup, std::function<void()> close);
+
 // Takes the keyboard focus of the window's top-level window off the window and its children,
 // before they move to another top-level window: a control must not stay that window's focus
 // while it is shown elsewhere or nowhere.
@@ -67,6 +74,15 @@ bool IsOnScreen(wxWindow& window);
 // Whether a control of the window takes the keys while the window is active: false when the
 // control that had them has gone with a page that was rebuilt, or none had them yet.
 bool HasFocusedControl(wxTopLevelWindow& window);
+
+// Whether the control can take the keys now: on the screen and enabled, as its parents are.
+bool CanTakeKeys(wxWindow& control);
+
+// Gives the keys to the window's first control, as Tab does in a window where no control has
+// them. (The window's own SetFocus would do nothing while the toolkit still counts a control of
+// the window as about to take them: one given the keys while the window was not active, which
+// went from the screen before it was.)
+void GiveKeysToFirstControl(wxTopLevelWindow& window);
 
 // Draws what is invalid in the window at once, as wxWindow::Update does, after the toolkit has
 // placed what was added to or resized in its top-level window since its last frame: drawn

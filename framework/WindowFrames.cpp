@@ -1,6 +1,9 @@
 #include "framework/WindowFrames.h"
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 
 namespace framework {
 namespace {
@@ -58,6 +61,63 @@ void OnScreenWatch::Disconnect() {
   g_signal_handler_disconnect(widget_, handler_);
   g_object_unref(widget_);
   widget_ = nullptr;
+}
+
+namespace {
+
+// The action waiting for its window to come onto the screen; gone with the window.
+class OnScreenCall {
+ public:
+  OnScreenCall(wxTopLevelWindow& window, std::function<void()> action)
+      : window_(window), onScreen_(window, [this, action = std::move(action)] {
+          window_.CallAfter(action);
+          End();
+        }) {
+    window_.Bind(wxEVT_DESTROY, &OnScreenCall::OnDestroy, this);
+  }
+
+ private:
+  void OnDestroy(wxWindowDestroyEvent& event) {
+    event.Skip();
+    if (event.GetEventObject() == &window_) End();
+  }
+
+  void End() {
+    window_.Unbind(wxEVT_DESTROY, &OnScreenCall::OnDestroy, this);
+    delete this;
+  }
+
+  wxTopLevelWindow& window_;
+  OnScreenWatch onScreen_;
+};
+
+}  // namespace
+
+void CallWhenOnScreen(wxTopLevelWindow& window, std::function<void()> action) {
+  auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+  if (widget != nullptr && gtk_widget_get_mapped(widget)) window.CallAfter(std::move(action));
+  else new OnScreenCall(window, std::move(action));
+}
+
+void AskToActivate(wxTopLevelWindow& window) {
+#ifdef GDK_WINDOWING_X11
+  GdkScreen* screen = gdk_screen_get_default();
+  if (screen != nullptr && GDK_IS_X11_SCREEN(screen) &&
+      !gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_ACTIVE_WINDOW"))) {
+    return;
+  }
+#endif
+  window.Raise();
+}
+
+void KeepPlacementOnScreen(wxTopLevelWindow& window) {
+  const wxPoint placed = window.GetPosition();
+  CallWhenOnScreen(window, [&window, placed] {
+    const std::optional<wxRect> frame = FrameOnScreen(window);
+    if (!frame || frame->GetPosition() == placed || window.IsMaximized()) return;
+    // Past the toolkit's own record of where the window is, which may still be the placement.
+    gtk_window_move(GTK_WINDOW(window.GetHandle()), placed.x, placed.y);
+  });
 }
 
 struct CloseRequestFilter::Callbacks {

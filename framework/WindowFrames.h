@@ -33,6 +33,19 @@ class OnScreenWatch {
   std::function<void()> action_;
 };
 
+// Calls the action from the window's event queue, rather than from inside the display's notice,
+// once the window is on the screen (soon when it is already); never when the window has gone first.
+void CallWhenOnScreen(wxTopLevelWindow& window, std::function<void()> action);
+
+// Asks the window manager to make the window the active one. Without a window manager nothing is
+// asked: the toolkit would then take the keyboard from every other window for good.
+void AskToActivate(wxTopLevelWindow& window);
+
+// The window comes onto the screen where it was placed before it was shown. The toolkit at times
+// puts a window that is not a dialog, placed so, in the screen's top-left corner instead (a print
+// preview opened over the viewer a second time), and the window manager leaves it there.
+void KeepPlacementOnScreen(wxTopLevelWindow& window);
+
 // Sets the window's minimum size once it is on the screen and keeps the size it has. The toolkit
 // answers a new minimum size by asking the window manager again for the size it last heard of,
 // which for a window just put on the screen can be one of nothing, and the window would stay at its

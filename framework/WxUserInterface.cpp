@@ -39,41 +39,6 @@ bool IsGoing(wxWindow& window) {
 
 WxUserInterface* installed = nullptr;
 
-// Tells the news over the window once it is on the screen, from the window's own event queue
-// rather than from inside the display's notice; gone with the window, the news is not told.
-class NewsOnScreen {
- public:
-  static void Tell(wxTopLevelWindow& window, std::function<void()> tell) {
-    if (window.IsShownOnScreen()) {
-      window.CallAfter(std::move(tell));
-      return;
-    }
-    new NewsOnScreen(window, std::move(tell));
-  }
-
- private:
-  NewsOnScreen(wxTopLevelWindow& window, std::function<void()> tell)
-      : window_(window), onScreen_(window, [this, tell = std::move(tell)] {
-          window_.CallAfter(tell);
-          End();
-        }) {
-    window_.Bind(wxEVT_DESTROY, &NewsOnScreen::OnDestroy, this);
-  }
-
-  void OnDestroy(wxWindowDestroyEvent& event) {
-    event.Skip();
-    if (event.GetEventObject() == &window_) End();
-  }
-
-  void End() {
-    window_.Unbind(wxEVT_DESTROY, &NewsOnScreen::OnDestroy, this);
-    delete this;
-  }
-
-  wxTopLevelWindow& window_;
-  OnScreenWatch onScreen_;
-};
-
 }  // namespace
 
 WxUserInterface::WxUserInterface() {
@@ -99,7 +64,7 @@ WindowBeingBuilt::~WindowBeingBuilt() {
   installed->building_ = nullptr;
   std::vector<WxUserInterface::News> news = installed->TakeNews();
   if (news.empty()) return;
-  NewsOnScreen::Tell(window, WxUserInterface::Telling(std::move(news)));
+  CallWhenOnScreen(window, WxUserInterface::Telling(std::move(news)));
 }
 
 WindowClosing::WindowClosing() {
@@ -114,7 +79,7 @@ WindowClosing::~WindowClosing() {
     if (installed == nullptr) return;
     // A main window made meanwhile, not yet on the screen, has the news once it is.
     auto* main = dynamic_cast<wxTopLevelWindow*>(installed->mainWindow_.get());
-    if (main != nullptr && !main->IsShownOnScreen()) NewsOnScreen::Tell(*main, tell);
+    if (main != nullptr && !main->IsShownOnScreen()) CallWhenOnScreen(*main, tell);
     else tell();
   });
 }

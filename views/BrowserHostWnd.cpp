@@ -26,7 +26,8 @@ const wxEventTypeTag<wxWebViewEvent>* const kBrowserEvents[] = {&wxEVT_WEBVIEW_N
 // Long enough for the engine to start on a busy machine.
 constexpr auto kPageTimeOut = std::chrono::seconds(5);
 
-// The print preview opens over the viewer, a modal window, and closes on the window manager's
+// The print preview opens over the viewer, a modal window, centred on its document, with the keys
+// on its pages (PageDown and the arrows move through them), and closes on the window manager's
 // request as its own Close button closes it.
 class PreviewPrinting : public wxHtmlEasyPrinting {
  public:
@@ -35,7 +36,11 @@ class PreviewPrinting : public wxHtmlEasyPrinting {
  protected:
   bool DoPreview(wxHtmlPrintout* printout1, wxHtmlPrintout* printout2) override {
     if (!wxHtmlEasyPrinting::DoPreview(printout1, printout2)) return false;
-    if (wxPreviewFrame* preview = NewestPreview()) framework::TakeCloseRequestsOverModalWindows(*preview);
+    if (wxPreviewFrame* preview = NewestPreview()) {
+      framework::TakeCloseRequestsOverModalWindows(*preview);
+      framework::KeepPlacementOnScreen(*preview);
+      if (wxPreviewCanvas* pages = preview->GetControlBar()->GetPrintPreview()->GetCanvas()) pages->SetFocus();
+    }
     return true;
   }
 

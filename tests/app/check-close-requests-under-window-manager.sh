@@ -14,24 +14,6 @@ source "$(dirname "$(realpath "$0")")/desktop-session.sh"
 if [[ ${1:-} == --inside ]]; then
   shift
   take_inside_arguments "$@"
-  main_active() { active_window_named 'Velmar Tessaline v'; }
-  # Alt with the menu's key, then the keys that choose a command once the menu is open.
-  menu_command() {
-    local step=$1 menu=$2
-    shift 2
-    xdotool key "alt+$menu"
-    wait_for "menu opened by Alt+$menu ($step)" menu_open
-    xdotool key --delay 150 "$@"
-    wait_for "menu closed ($step)" no_menu_open
-  }
-  # A click (or the xdotool click options given) at the point X, Y of a window laid out W x H
-  # units in its template, at that size.
-  click_in() {
-    local window=$1 x=$2 y=$3 units_wide=$4 units_high=$5 click=${6:-1} width height
-    read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
-    # shellcheck disable=SC2086 # the click's options are words
-    xdotool mousemove --window "$window" $((width * x / units_wide)) $((height * y / units_high)) click $click
-  }
   # Waits for a window named NAME on the screen, framed by the window manager; sets window to it.
   # (The window manager need not make a window opened over a modal one active.)
   opened() {
@@ -54,7 +36,6 @@ if [[ ${1:-} == --inside ]]; then
     wait_for "$next active after $what" active_window_named "$next"
     echo "$what: closed by a close request"
   }
-  ended_window() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
   start_window_manager
   "$program" "$plan" >>"$log" 2>&1 &

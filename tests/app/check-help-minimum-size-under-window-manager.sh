@@ -13,7 +13,6 @@ if [[ ${1:-} == --inside ]]; then
   shift
   take_inside_arguments "$@"
   help_active() { active_window_named '^Velmar Tessaline$' && framed; }
-  main_active() { active_window_named 'Velmar Tessaline v'; }
   program_ended() { ! kill -0 "$pid"; }
   # "width height" of the active window's inside, and of the smallest the program asks the window
   # manager to keep it at.

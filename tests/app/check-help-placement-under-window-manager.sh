@@ -16,7 +16,6 @@ if [[ ${1:-} == --inside ]]; then
   program_ended() { ! kill -0 "$pid"; }
   # The help viewer shows the title of its page, the main window the program's name and version.
   help_active() { active_window_named '^Velmar Tessaline$' && framed; }
-  main_active() { active_window_named 'Velmar Tessaline v'; }
   frame_is() { [[ $(active_frame) == "$1" ]]; }
 
   # Help Contents, from the Help menu opened by Alt+H.

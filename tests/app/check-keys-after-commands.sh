@@ -33,15 +33,6 @@ if [[ ${1:-} == --inside ]]; then
     # menu of a run is opened and closed once, so that a key typed into it is not lost.
     view_menu_opens_and_closes "first menu, $1"
   }
-  escape_ends_program() {
-    xdotool key Escape
-    wait_for "end of the program after Escape ($1)" ended "$pid"
-    local status=0
-    wait "$pid" || status=$?
-    pid=
-    ((status == 0)) || { echo "FAILED: the program ended with status $status ($1)"; exit 1; }
-    echo "$1: Escape ended the program"
-  }
 
   start_window_manager
 

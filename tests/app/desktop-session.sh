@@ -65,14 +65,29 @@ view_menu_opens_and_closes() {
   wait_for "View menu closed by Escape ($step)" no_menu_open
 }
 
+# Alt with the menu's key, then the keys that choose a command once the menu is open.
+menu_command() {
+  local step=$1 menu=$2
+  shift 2
+  xdotool key "alt+$menu"
+  wait_for "menu opened by Alt+$menu ($step)" menu_open
+  xdotool key --delay 150 "$@"
+  wait_for "menu closed ($step)" no_menu_open
+}
 # Alt+V, then the keys that choose a View menu command once the menu is open.
 view_command() {
   local step=$1
   shift
-  xdotool key alt+v
-  wait_for "View menu opened by Alt+V ($step)" menu_open
-  xdotool key --delay 150 "$@"
-  wait_for "View menu closed ($step)" no_menu_open
+  menu_command "$step" v "$@"
+}
+
+# A click (or the xdotool click options given) at the point X, Y of a window laid out W x H
+# units in its template, at that size.
+click_in() {
+  local window=$1 x=$2 y=$3 units_wide=$4 units_high=$5 click=${6:-1} width height
+  read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+  # shellcheck disable=SC2086 # the click's options are words
+  xdotool mousemove --window "$window" $((width * x / units_wide)) $((height * y / units_high)) click $click
 }
 
 # Whether the window manager has framed the active window.
@@ -120,12 +135,25 @@ settings_file() { echo "$user/.config/Velmar/registry.reg"; }
 failed_settings_writes() { cat "$user/.local/share/Velmar/Velmar Tessaline/"*.log | grep -c "Unable to write settings file"; }
 
 main_window() { xdotool search --onlyvisible --name 'Velmar Tessaline v' | head -n 1; }
+main_active() { active_window_named 'Velmar Tessaline v'; }
 # Brings the main window to the front; for wait_for, since a search of the windows can fail on a
 # window that goes while it runs.
 activate_main_window() { xdotool search --name 'Velmar Tessaline v' windowactivate; }
 position_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p'; }
 moved_from() { [[ $(position_of "$1") != "$2" ]]; }
 ended() { ! kill -0 "$1"; }
+# Escape on the main window ends the program started into pid, with status 0: the keys reach the
+# main window.
+escape_ends_program() {
+  xdotool key Escape
+  wait_for "end of the program after Escape ($1)" ended "$pid"
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  ((status == 0)) || { echo "FAILED: the program ended with status $status ($1)"; exit 1; }
+  echo "$1: Escape ended the program"
+}
+ended_window() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 # Moves the window to X, Y and waits until the display has it there.
 move_window() {
   local window=$1 x=$2 y=$3 place
