@@ -119,7 +119,7 @@ if [[ ${1:-} == --inside ]]; then
   # The Surface Pressure field of the dive page, at (916, 174) of the main window's 1334 x 888
   # pixels; the Cylinder Working Pressure field of Dive Plan Settings at (163, 116) of 210 x 180.
   whats_this "a field of the main window" 916 174 1334 888
-  view_command "viewer" v Return
+  view_command "viewer" v
   wait_for "viewer" active_window_named 'Viewer$'
   wait_for "viewer framed" framed
   viewer_frame=$(active_frame)
@@ -158,10 +158,10 @@ if [[ ${1:-} == --inside ]]; then
   answer_message "the damaged file"
   escape_ends_program "after File > Open read a damaged file"
 
-  # The recent files are the damaged file and, second, the plan that has gone.
+  # The only recent file is the plan that has gone: the damaged file was refused, so not listed.
   rm "$scratch/gone.ccp"
   start_program
-  menu_command "recent file that has gone" f 2
+  menu_command "recent file that has gone" f 1
   answer_message "the recent file that has gone"
   escape_ends_program "after a recent file that had gone"
   exit 0
