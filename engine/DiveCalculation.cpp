@@ -169,20 +169,23 @@ int CDivePlan::ClampToDayLimit(int startSec, int durationSec) const {
 
 // --- Legs ---
 
-CPlanPoint CDivePlan::NextLeg(const CPlanPoint& from, int startSec, double depthMetres, int durationSec,
-                              int type) const {
-  CPlanPoint leg = from;
+// The leg is made in its place in the profile: a plan of a point a second makes as many legs as
+// seconds, and copying each one again costs more than its steps.
+CPlanPoint& CDivePlan::AppendLeg(const CPlanPoint& from, int startSec, double depthMetres, int durationSec,
+                                 int type) {
+  const double source = profilePoints_.back().source + kSourceStep;
+  profilePoints_.push_back(from);
+  CPlanPoint& leg = profilePoints_.back();
   leg.startSec = startSec;
   leg.depthMbar = depthMetres * 100;
   leg.durationSec = ClampToDayLimit(startSec, durationSec);
   leg.type = type;
-  leg.source = profilePoints_.back().source + kSourceStep;
+  leg.source = source;
   return leg;
 }
 
-void CDivePlan::AddLeg(CPlanPoint leg, const char* label) {
-  profilePoints_.push_back(leg);
-  if (label) LogProfileLeg(label, leg);
+void CDivePlan::StepLastLeg(const char* label) {
+  if (label) LogProfileLeg(label, profilePoints_.back());
   CalcSteps();
 }
 
@@ -209,20 +212,20 @@ void CDivePlan::WalkWorkingPoint(const std::vector<CPlanPoint>& working, int ind
     bailoutStartStepIndex_ = run.runTimeSec - 1;
   }
   const auto addPlannedLeg = [&](int plannedSec) {
-    CPlanPoint leg = NextLeg(*point, run.runTimeSec, target, plannedSec, kPointPlanned);
-    leg.source = index;
-    AddLeg(leg, "Adding Dive Plan Segment      ");
+    AppendLeg(*point, run.runTimeSec, target, plannedSec, kPointPlanned).source = index;
+    StepLastLeg("Adding Dive Plan Segment      ");
     run.runTimeSec += profilePoints_.back().durationSec;
     CheckTimeLimits(run.runTimeSec);
   };
 
   if (target > run.depthMetres) {
-    CPlanPoint leg = NextLeg(working[static_cast<std::size_t>(index - 1)], run.runTimeSec, target,
-                             GetTravelTime(run.depthMetres, target, run.descentRate, run.ascentRate), kPointDescent);
-    leg.noClearSurface = false;
-    AddLeg(leg, "Adding Travel Segment         ");
-    run.runTimeSec += leg.durationSec;
-    run.travelSinceLastLegSec += leg.durationSec;
+    AppendLeg(working[static_cast<std::size_t>(index - 1)], run.runTimeSec, target,
+              GetTravelTime(run.depthMetres, target, run.descentRate, run.ascentRate), kPointDescent)
+        .noClearSurface = false;
+    StepLastLeg("Adding Travel Segment         ");
+    const int travelSec = profilePoints_.back().durationSec;
+    run.runTimeSec += travelSec;
+    run.travelSinceLastLegSec += travelSec;
     run.depthMetres = target;
     CheckTimeLimits(run.runTimeSec);
     if (point && duration > 0 && !stopped_) {
@@ -256,10 +259,9 @@ void CDivePlan::AscendTo(double targetMetres, Run& run) {
 void CDivePlan::ExtendAscentLeg(double targetMetres, Run& run, double& goalMetres) {
   const int start = run.runTimeSec;
   double from = run.depthMetres;
-  AddLeg(NextLeg(profilePoints_.back(), start, goalMetres,
-                 GetTravelTime(from, goalMetres, run.descentRate, run.ascentRate), kPointDecoAscent),
-         nullptr);
-  CPlanPoint& leg = profilePoints_.back();
+  CPlanPoint& leg = AppendLeg(profilePoints_.back(), start, goalMetres,
+                              GetTravelTime(from, goalMetres, run.descentRate, run.ascentRate), kPointDecoAscent);
+  StepLastLeg(nullptr);
   const double deeperStop = GetNextStop(start + leg.durationSec, targetMetres);
   if (deeperStop > goalMetres) {
     // The kept steps are not recomputed on the shorter leg, and decoLimit stays where it got.
@@ -289,10 +291,9 @@ void CDivePlan::ExtendAscentLeg(double targetMetres, Run& run, double& goalMetre
 // the next stop is still this one.
 void CDivePlan::MakeStop(double targetMetres, double stopMetres, Run& run) {
   const int start = run.runTimeSec;
-  CPlanPoint stop = NextLeg(profilePoints_.back(), start, stopMetres, GetNextWholeMinute(start) - start, kPointDeco);
-  stop.noClearSurface = false;
-  AddLeg(stop, nullptr);
-  CPlanPoint& leg = profilePoints_.back();
+  CPlanPoint& leg = AppendLeg(profilePoints_.back(), start, stopMetres, GetNextWholeMinute(start) - start, kPointDeco);
+  leg.noClearSurface = false;
+  StepLastLeg(nullptr);
   while (!stopped_) {
     const double next = GetNextStop(start + leg.durationSec, targetMetres);
     if (next == -1 || next < stopMetres) break;

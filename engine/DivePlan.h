@@ -612,6 +612,12 @@ class CDivePlan {
     double fromDepthMbar = 0;
     double toDepthMbar = 0;
     double mbarPerSec = 0;
+    // The gas the lines are of: legs that breathe the same one share them.
+    bool linesKnown = false;
+    bool closedCircuit = false;
+    double oxygenPercent = 0;
+    double heliumPercent = 0;
+    double setPointBar = 0;
     GasLines lines;
   };
   // GF low and high (percent) as fractions, and the change per mbar between decoLimit and the
@@ -681,8 +687,10 @@ class CDivePlan {
   int ProfilePointAtTime(int timeSec) const;
   double GradientFactorAt(double previousCeilingMbar, double ambientMbar, bool bailout, StepCarry& carry) const;
   bool CheckCalculationInput() const;
-  void AddLeg(CPlanPoint leg, const char* label);
-  CPlanPoint NextLeg(const CPlanPoint& from, int startSec, double depthMetres, int durationSec, int type) const;
+  // A copy of from appended to the profile as the leg of the type given; its steps follow, with
+  // the leg logged under label (when given), from StepLastLeg once the caller has finished it.
+  CPlanPoint& AppendLeg(const CPlanPoint& from, int startSec, double depthMetres, int durationSec, int type);
+  void StepLastLeg(const char* label);
   int ClampToDayLimit(int startSec, int durationSec) const;
   void CheckTimeLimits(int runTimeSec);
   void WalkWorkingPoint(const std::vector<CPlanPoint>& working, int index, Run& run);
@@ -841,8 +849,9 @@ class CDivePlan {
   std::vector<std::uint8_t> packedWarningBits_;
   int bailoutStartStepIndex_ = kNoBailoutStep;
   int calculationDiveIndex_ = 0;  // the index the running calculation was given
-  // The point lookup tries the point it found last, valid only while no earlier point ends at
-  // or after the time asked for, so that it always agrees with a scan from the first point.
+  // The point lookup starts from the point it found last, valid only while no earlier point ends
+  // at or after the time asked for, so that it always agrees with a scan from the first point.
+  // Only the last profile point ever changes, so the earlier points' latest end stays true.
   mutable int pointCache_ = -1;
   mutable int pointCacheEarlierEnd_ = 0;
   LegConstants leg_;

@@ -1,6 +1,7 @@
 #pragma once
 // One point or leg of a dive: what the user entered, what the calculation inserted, or a point
 // read from a dive log.
+#include <algorithm>
 
 // What a point is to the calculation.
 enum PlanPointType {
@@ -23,7 +24,7 @@ class CPlanPoint {
   }
 
   // Metres, never below 0.
-  double GetDepth() const;
+  double GetDepth() const { return std::max(depthMbar / 100, 0.0); }
   void SetDepth(double metres) { depthMbar = metres * 100; }
   // The last second the point covers: start + duration - 1, or the start for a point without
   // duration.
