@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,7 +120,10 @@ class CDivePlan {
   void ClearSegments() { segments_.clear(); }
   void ClearBailoutPlanPoints() { bailoutPoints_.clear(); }
   void ClearBailoutInitialPlanPoints() { bailoutInitialPoints_.clear(); }
-  void ClearGasWarnings() { gasWarnings_.clear(); }
+  void ClearGasWarnings() {
+    gasWarnings_.clear();
+    gasWarningOfMix_.clear();
+  }
 
   // --- Engine constants: the coefficients of the group's algorithm (ZH-L16C for an unknown
   // value), the per-second and per-minute rate factors and the CNS table. ---
@@ -755,6 +759,9 @@ class CDivePlan {
   std::vector<CPlanPoint> bailoutPoints_;
   std::vector<CPlanPoint> bailoutInitialPoints_;
   std::vector<CDiveGasWarning> gasWarnings_;
+  // The entry of gasWarnings_ for each mix (oxygen, helium), so that a profile of many legs and
+  // mixes finds its entries at once.
+  std::map<std::pair<double, double>, std::size_t> gasWarningOfMix_;
   CPlanPoint editBuffer_;
 
   CPerfTimer planTimer_;
