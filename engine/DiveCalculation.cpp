@@ -25,12 +25,14 @@ bool IsDepthMetres(double metres) { return std::isfinite(metres) && std::fabs(me
 
 // The gas and set-point limits keep every inspired pressure within the ambient one, and so every
 // ceiling within the dive: a helium share of 1e48 % or a set-point of -1e48 bar from a damaged
-// file would put the first stop beyond any depth and make the stop search endless.
+// file would put the first stop beyond any depth and make the stop search endless. A point whose
+// record held values that were no numbers is never usable, whatever they are kept as.
 bool IsUsablePoint(const CPlanPoint& point) {
   const bool usableSetPoint = !point.closedCircuit || (point.setPointBar >= 0 &&
                                                        point.setPointBar <= setting_ranges::kMaxPpo2Bar.max);
-  return std::isfinite(point.depthMbar) && std::fabs(point.depthMbar) <= kDeepestPointMbar &&
-         CGas().SetMix(point.oxygenPercent, point.heliumPercent) && std::isfinite(point.setPointBar) && usableSetPoint;
+  return point.unreadableRecord < 0 && std::isfinite(point.depthMbar) &&
+         std::fabs(point.depthMbar) <= kDeepestPointMbar && CGas::IsSoundMix(point.oxygenPercent, point.heliumPercent) &&
+         std::isfinite(point.setPointBar) && usableSetPoint;
 }
 
 std::string MinutesAndSeconds(int seconds) { return FormatC("%d:%02d", seconds / 60, seconds % 60); }
@@ -52,25 +54,37 @@ int CDivePlan::GetTravelTime(double fromMetres, double toMetres, double descentR
 
 // --- Input ---
 
+int CDivePlan::FirstUnusableUserPoint() const {
+  // A bailout plan, or the gas-switch schedule with the bottom point, is made of other points.
+  if (bailoutMode_ || gasSwitchSchedule_) return -1;
+  const auto unusable = std::find_if_not(userPoints_.begin(), userPoints_.end(), IsUsablePoint);
+  return unusable == userPoints_.end() ? -1 : static_cast<int>(unusable - userPoints_.begin());
+}
+
+// The messages of points and values name the dive: a later dive's calculation may be what set
+// this one's off.
 bool CDivePlan::CheckCalculationInput() const {
-  int message = 0;
   const std::vector<CPlanPoint>& working = bailoutMode_ ? bailoutPoints_ : planPlusPoints_;
+  const int dive = calculationDiveIndex_ + 1;
+  std::string message;
   if (!IsRate(diveLimits_.descentRateMetresPerMin) || !IsRate(diveLimits_.ascentRateMetresPerMin) ||
       (bailoutMode_ &&
        (!IsRate(bailoutLimits_.descentRateMetresPerMin) || !IsRate(bailoutLimits_.ascentRateMetresPerMin)))) {
-    message = IDS_MSG_INVALID_RATES;
+    message = ResourceString(IDS_MSG_INVALID_RATES);
   } else if (!IsGradientFactor(diveLimits_.gfLowPercent) || !IsGradientFactor(diveLimits_.gfHighPercent) ||
              (bailoutMode_ && (!IsGradientFactor(bailoutLimits_.gfLowPercent) ||
                                !IsGradientFactor(bailoutLimits_.gfHighPercent)))) {
-    message = IDS_MSG_INVALID_GRADIENT_FACTORS;
+    message = ResourceString(IDS_MSG_INVALID_GRADIENT_FACTORS);
+  } else if (const int point = FirstUnusableUserPoint(); point >= 0) {
+    message = FormatC(ResourceFormat(IDS_MSG_INVALID_PLAN_POINT).c_str(), dive, point + 1);
   } else if (!(std::isfinite(modelSurfaceMbar_) && modelSurfaceMbar_ > 0) ||
              !IsDepthMetres(diveLimits_.lastStopMetres) || !IsDepthMetres(bellDepthMetres_) ||
              !std::all_of(working.begin(), working.end(), IsUsablePoint)) {
-    message = IDS_MSG_INVALID_PLAN_VALUES;
+    message = FormatC(ResourceFormat(IDS_MSG_INVALID_PLAN_VALUES).c_str(), dive);
   }
-  if (message == 0) return true;
-  PlanLog(kPlanLogConstruction, ResourceString(message));
-  if (!generatedTable_) platform::AskUser(ResourceString(message), platform::mb::kOk | platform::mb::kIconExclamation);
+  if (message.empty()) return true;
+  PlanLog(kPlanLogConstruction, message);
+  if (!generatedTable_) platform::AskUser(message, platform::mb::kOk | platform::mb::kIconExclamation);
   return false;
 }
 

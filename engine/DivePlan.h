@@ -408,8 +408,13 @@ class CDivePlan {
   // keep their defaults.
   static bool IsCutOffDive(const std::vector<int>& keys);
   // Appends a point of a plan-file row 100 (user points) or 110 (bailout plan points) as it
-  // stands; false for any other row or one with too few fields.
+  // stands; false for any other row or one with too few fields. A value that does not read as a
+  // number (nan, inf, text) leaves the point unusable, its reals not a number, and the record is
+  // written back as it was read for as long as the point keeps what was read.
   bool AddPointFromRecord(std::string_view record);
+  // The values of a point read by AddPointFromRecord that did not read as numbers (bits of
+  // PointRecordField); 0 for any other point.
+  unsigned GetUnreadableFields(const CPlanPoint& point) const;
   // Applies one record of a plan or dive file as an edit would: each setting through its
   // setter, first brought into the range the settings pages keep it in; a bell gas that is no
   // valid mix is refused; points are appended as they stand. False for a key of no dive record.
@@ -690,7 +695,20 @@ class CDivePlan {
   // FindProfilePointAtTime and CalcGradientFactor, in the form the per-second steps inline.
   int ProfilePointAtTime(int timeSec) const;
   double GradientFactorAt(double previousCeilingMbar, double ambientMbar, bool bailout, StepCarry& carry) const;
+  // A point record whose values did not all read as numbers: its values as the file held them,
+  // the PointRecordField bits of those that did not read, and the point made of it.
+  // CPlanPoint::unreadableRecord indexes the dive's list of them.
+  struct UnreadablePointRecord {
+    std::string valuesText;
+    unsigned fields = 0;
+    CPlanPoint asRead;
+  };
   bool CheckCalculationInput() const;
+  // The first user point that the calculation cannot calculate with, when they are the points
+  // it calculates; else -1.
+  int FirstUnusableUserPoint() const;
+  const UnreadablePointRecord* UnreadableRecordOf(const CPlanPoint& point) const;
+  void AppendPointRecord(std::string& text, int key, const CPlanPoint& point) const;
   // A copy of from appended to the profile as the leg of the type given; its steps follow, with
   // the leg logged under label (when given), from StepLastLeg once the caller has finished it.
   CPlanPoint& AppendLeg(const CPlanPoint& from, int startSec, double depthMetres, int durationSec, int type);
@@ -844,6 +862,7 @@ class CDivePlan {
   bool bailoutMode_ = false;
   bool bailoutTriggered_ = false;
   int bailoutRecord058_ = -1;  // kept only to be written back to the plan file
+  std::vector<UnreadablePointRecord> unreadableRecords_;
   bool gasSwitchSchedule_ = false;
   int gasSwitchesUsed_ = 0;
   int diveIndex_ = 0;

@@ -13,6 +13,18 @@ enum PlanPointType {
   kPointDeco = 5,
 };
 
+// The values of a point record, one bit each, for telling which did not read as numbers.
+enum PointRecordField : unsigned {
+  kRecordDuration = 1u << 0,
+  kRecordDepth = 1u << 1,
+  kRecordCircuit = 1u << 2,
+  kRecordOxygen = 1u << 3,
+  kRecordHelium = 1u << 4,
+  kRecordSetPoint = 1u << 5,
+  kRecordNoClearSurface = 1u << 6,
+  kRecordBailout = 1u << 7,
+};
+
 class CPlanPoint {
  public:
   CPlanPoint() = default;
@@ -54,4 +66,8 @@ class CPlanPoint {
   bool bailout = false;
   bool presetTensions = false;  // on a review dive this point's step takes the logged tensions
   int type = kPointNone;
+  // The dive's record of a point read from a file whose values did not all read as numbers
+  // (CDivePlan::GetUnreadableFields); -1 for every other point. Such a point is never
+  // calculated with.
+  int unreadableRecord = -1;
 };
