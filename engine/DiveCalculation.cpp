@@ -84,7 +84,9 @@ bool CDivePlan::CheckCalculationInput() const {
   }
   if (message.empty()) return true;
   PlanLog(kPlanLogConstruction, message);
-  if (!generatedTable_) platform::AskUser(message, platform::mb::kOk | platform::mb::kIconExclamation);
+  if (!generatedTable_ && !(planGroup_ && planGroup_->IsReadingFile())) {
+    platform::AskUser(message, platform::mb::kOk | platform::mb::kIconExclamation);
+  }
   return false;
 }
 

@@ -359,7 +359,7 @@ TEST_F(PlanFilesTest, APointValueThatIsNoNumberStopsItsDiveByNameAndIsSavedAsItW
   const auto planText = [&](const char* record) {
     return std::string("Dive Plan\r\nDive\r\n100~1200~2000.00~0~21.00~0.00~0.70~0~0\r\n") + kDamagedBailoutPoint +
            "\r\nDive\r\n100~0~0.00~0~18.00~45.00~0.70~0~0\r\n" + record +
-           "\r\nDive\r\n100~900~1500.00~0~21.00~0.00~0.70~0~0\r\n";
+           "\r\nDive\r\n022~30.00\r\n023~70.00\r\n100~900~1500.00~0~21.00~0.00~0.70~0~0\r\n";
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
@@ -369,6 +369,7 @@ TEST_F(PlanFilesTest, APointValueThatIsNoNumberStopsItsDiveByNameAndIsSavedAsItW
     ASSERT_EQ(Dive(1).GetUserPlanPointCount(), 2);
     EXPECT_EQ(Dive(1).GetUnreadableFields(*Dive(1).GetUserPlanPoint(1)), c.unreadable);
     EXPECT_EQ(Dive(0).GetUnreadableFields(*Dive(0).GetProfilePoint(0)), unsigned{kRecordDepth});
+    // Dive 3's gradient factors recalculated it, and so dive 2, as they were read: no message.
     EXPECT_TRUE(MessageTexts().empty());
 
     // Dive 1 (its bailout plan unused) calculates; dive 2 is refused, also when dive 3 asks for it.
