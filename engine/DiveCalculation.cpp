@@ -75,12 +75,13 @@ bool CDivePlan::CheckCalculationInput() const {
              (bailoutMode_ && (!IsGradientFactor(bailoutLimits_.gfLowPercent) ||
                                !IsGradientFactor(bailoutLimits_.gfHighPercent)))) {
     message = ResourceString(IDS_MSG_INVALID_GRADIENT_FACTORS);
-  } else if (const int point = FirstUnusableUserPoint(); point >= 0) {
-    message = FormatC(ResourceFormat(IDS_MSG_INVALID_PLAN_POINT).c_str(), dive, point + 1);
-  } else if (!(std::isfinite(modelSurfaceMbar_) && modelSurfaceMbar_ > 0) ||
-             !IsDepthMetres(diveLimits_.lastStopMetres) || !IsDepthMetres(bellDepthMetres_) ||
-             !std::all_of(working.begin(), working.end(), IsUsablePoint)) {
-    message = FormatC(ResourceFormat(IDS_MSG_INVALID_PLAN_VALUES).c_str(), dive);
+  } else if (!std::all_of(working.begin(), working.end(), IsUsablePoint) ||
+             !(std::isfinite(modelSurfaceMbar_) && modelSurfaceMbar_ > 0) ||
+             !IsDepthMetres(diveLimits_.lastStopMetres) || !IsDepthMetres(bellDepthMetres_)) {
+    // A point the diver can select is named.
+    const int point = FirstUnusableUserPoint();
+    message = point >= 0 ? FormatC(ResourceFormat(IDS_MSG_INVALID_PLAN_POINT).c_str(), dive, point + 1)
+                         : FormatC(ResourceFormat(IDS_MSG_INVALID_PLAN_VALUES).c_str(), dive);
   }
   if (message.empty()) return true;
   PlanLog(kPlanLogConstruction, message);
