@@ -216,17 +216,28 @@ void CTabDivePlan::ShowSelectedPoint() {
 }
 
 void CTabDivePlan::ShowPoint(const CPlanPoint& point) {
-  depthValue_ = DisplayDepth(point.GetDepth(), units_);
-  depthSpin_->SetPos(depthValue_);
-  durationValueMin_ = point.durationSec / 60;
-  durationSpin_->SetPos(durationValueMin_);
-  SetChecked(this, point.closedCircuit ? IDC_CLOSED_CIRCUIT : IDC_OPEN_CIRCUIT, true);
+  const ShownPoint shown = PointShown(*dive_, point, units_);
+  // A field without a value is empty, and reads as 0 as it does when emptied by hand.
+  const auto show = [this](controls::CNumSpinCtrl& spin, int editId, std::optional<double> value) {
+    if (value) {
+      spin.SetPos(*value);
+    } else if (auto* edit = dynamic_cast<wxTextCtrl*>(FindWindow(editId))) {
+      edit->ChangeValue(wxEmptyString);
+    }
+    return value.value_or(0);
+  };
+  depthValue_ = show(*depthSpin_, IDC_DEPTH_EDIT, shown.depthShown);
+  durationValueMin_ = static_cast<int>(show(*durationSpin_, IDC_DURATION_EDIT, shown.durationMin));
+  SetChecked(this, shown.closedCircuit ? IDC_CLOSED_CIRCUIT : IDC_OPEN_CIRCUIT, true);
   ShowCircuitFields();
-  gasBox_->SelectGas(point.oxygenPercent, point.heliumPercent);
-  setPointValueBar_ = point.setPointBar;
-  setPointSpin_->SetPos(setPointValueBar_);
-  if (!point.closedCircuit) UpdateOpenCircuitPpo2();
-  SetChecked(this, IDC_NO_CLEAR_SURFACE, point.noClearSurface);
+  if (shown.gas) {
+    gasBox_->SelectGas(shown.gas->GetOxygen(), shown.gas->GetHelium());
+  } else {
+    gasBox_->ChangeValue(wxEmptyString);
+  }
+  setPointValueBar_ = show(*setPointSpin_, IDC_SET_POINT_EDIT, shown.setPointBar);
+  if (!shown.closedCircuit) UpdateOpenCircuitPpo2();
+  SetChecked(this, IDC_NO_CLEAR_SURFACE, shown.noClearSurface);
 }
 
 void CTabDivePlan::UpdatePointButtons() {

@@ -40,6 +40,14 @@ inline void PlanPastSixHours(CDivePlan& dive) {
   AddBenchmarkPoint(dive, 50, 7200, 10, 50, true, 1.3);
 }
 
+// (d) A day at 5 m on air, the length of the longest log the review reads: as one point of
+// 86,000 s, and as 86,000 points of one second each, the way a log's samples arrive.
+inline constexpr int kDayAtFiveMetresSec = 86000;
+inline void PlanDayAtFiveMetres(CDivePlan& dive) { AddBenchmarkPoint(dive, 5, kDayAtFiveMetresSec, 21, 0); }
+inline void PlanDayAtFiveMetresBySeconds(CDivePlan& dive) {
+  for (int second = 0; second < kDayAtFiveMetresSec; ++second) AddBenchmarkPoint(dive, 5, 1, 21, 0);
+}
+
 // Makes the dive of the group with the plan and calculates it, accepting planning past six
 // hours; false when it does not calculate.
 inline bool CalculateBenchmarkDive(CDivePlan& dive, Zhl16cGroup& group, void (*plan)(CDivePlan&)) {

@@ -25,12 +25,14 @@ bool IsDepthMetres(double metres) { return std::isfinite(metres) && std::fabs(me
 
 // The gas and set-point limits keep every inspired pressure within the ambient one, and so every
 // ceiling within the dive: a helium share of 1e48 % or a set-point of -1e48 bar from a damaged
-// file would put the first stop beyond any depth and make the stop search endless.
+// file would put the first stop beyond any depth and make the stop search endless. A point whose
+// record held values that were no numbers is never usable, whatever they are kept as.
 bool IsUsablePoint(const CPlanPoint& point) {
   const bool usableSetPoint = !point.closedCircuit || (point.setPointBar >= 0 &&
                                                        point.setPointBar <= setting_ranges::kMaxPpo2Bar.max);
-  return std::isfinite(point.depthMbar) && std::fabs(point.depthMbar) <= kDeepestPointMbar &&
-         CGas().SetMix(point.oxygenPercent, point.heliumPercent) && std::isfinite(point.setPointBar) && usableSetPoint;
+  return point.unreadableRecord < 0 && std::isfinite(point.depthMbar) &&
+         std::fabs(point.depthMbar) <= kDeepestPointMbar && CGas::IsSoundMix(point.oxygenPercent, point.heliumPercent) &&
+         std::isfinite(point.setPointBar) && usableSetPoint;
 }
 
 std::string MinutesAndSeconds(int seconds) { return FormatC("%d:%02d", seconds / 60, seconds % 60); }
@@ -52,25 +54,40 @@ int CDivePlan::GetTravelTime(double fromMetres, double toMetres, double descentR
 
 // --- Input ---
 
+int CDivePlan::FirstUnusableUserPoint() const {
+  // A bailout plan, or the gas-switch schedule with the bottom point, is made of other points.
+  if (bailoutMode_ || gasSwitchSchedule_) return -1;
+  const auto unusable = std::find_if_not(userPoints_.begin(), userPoints_.end(), IsUsablePoint);
+  return unusable == userPoints_.end() ? -1 : static_cast<int>(unusable - userPoints_.begin());
+}
+
+// The messages of points and values name the dive: a later dive's calculation may be what set
+// this one's off.
 bool CDivePlan::CheckCalculationInput() const {
-  int message = 0;
   const std::vector<CPlanPoint>& working = bailoutMode_ ? bailoutPoints_ : planPlusPoints_;
+  const int dive = calculationDiveIndex_ + 1;
+  std::string message;
   if (!IsRate(diveLimits_.descentRateMetresPerMin) || !IsRate(diveLimits_.ascentRateMetresPerMin) ||
       (bailoutMode_ &&
        (!IsRate(bailoutLimits_.descentRateMetresPerMin) || !IsRate(bailoutLimits_.ascentRateMetresPerMin)))) {
-    message = IDS_MSG_INVALID_RATES;
+    message = ResourceString(IDS_MSG_INVALID_RATES);
   } else if (!IsGradientFactor(diveLimits_.gfLowPercent) || !IsGradientFactor(diveLimits_.gfHighPercent) ||
              (bailoutMode_ && (!IsGradientFactor(bailoutLimits_.gfLowPercent) ||
                                !IsGradientFactor(bailoutLimits_.gfHighPercent)))) {
-    message = IDS_MSG_INVALID_GRADIENT_FACTORS;
-  } else if (!(std::isfinite(modelSurfaceMbar_) && modelSurfaceMbar_ > 0) ||
-             !IsDepthMetres(diveLimits_.lastStopMetres) || !IsDepthMetres(bellDepthMetres_) ||
-             !std::all_of(working.begin(), working.end(), IsUsablePoint)) {
-    message = IDS_MSG_INVALID_PLAN_VALUES;
+    message = ResourceString(IDS_MSG_INVALID_GRADIENT_FACTORS);
+  } else if (!std::all_of(working.begin(), working.end(), IsUsablePoint) ||
+             !(std::isfinite(modelSurfaceMbar_) && modelSurfaceMbar_ > 0) ||
+             !IsDepthMetres(diveLimits_.lastStopMetres) || !IsDepthMetres(bellDepthMetres_)) {
+    // A point the diver can select is named.
+    const int point = FirstUnusableUserPoint();
+    message = point >= 0 ? FormatC(ResourceFormat(IDS_MSG_INVALID_PLAN_POINT).c_str(), dive, point + 1)
+                         : FormatC(ResourceFormat(IDS_MSG_INVALID_PLAN_VALUES).c_str(), dive);
   }
-  if (message == 0) return true;
-  PlanLog(kPlanLogConstruction, ResourceString(message));
-  if (!generatedTable_) platform::AskUser(ResourceString(message), platform::mb::kOk | platform::mb::kIconExclamation);
+  if (message.empty()) return true;
+  PlanLog(kPlanLogConstruction, message);
+  if (!generatedTable_ && !(planGroup_ && planGroup_->IsReadingFile())) {
+    platform::AskUser(message, platform::mb::kOk | platform::mb::kIconExclamation);
+  }
   return false;
 }
 
@@ -169,20 +186,23 @@ int CDivePlan::ClampToDayLimit(int startSec, int durationSec) const {
 
 // --- Legs ---
 
-CPlanPoint CDivePlan::NextLeg(const CPlanPoint& from, int startSec, double depthMetres, int durationSec,
-                              int type) const {
-  CPlanPoint leg = from;
+// The leg is made in its place in the profile: a plan of a point a second makes as many legs as
+// seconds, and copying each one again costs more than its steps.
+CPlanPoint& CDivePlan::AppendLeg(const CPlanPoint& from, int startSec, double depthMetres, int durationSec,
+                                 int type) {
+  const double source = profilePoints_.back().source + kSourceStep;
+  profilePoints_.push_back(from);
+  CPlanPoint& leg = profilePoints_.back();
   leg.startSec = startSec;
   leg.depthMbar = depthMetres * 100;
   leg.durationSec = ClampToDayLimit(startSec, durationSec);
   leg.type = type;
-  leg.source = profilePoints_.back().source + kSourceStep;
+  leg.source = source;
   return leg;
 }
 
-void CDivePlan::AddLeg(CPlanPoint leg, const char* label) {
-  profilePoints_.push_back(leg);
-  if (label) LogProfileLeg(label, leg);
+void CDivePlan::StepLastLeg(const char* label) {
+  if (label) LogProfileLeg(label, profilePoints_.back());
   CalcSteps();
 }
 
@@ -209,20 +229,20 @@ void CDivePlan::WalkWorkingPoint(const std::vector<CPlanPoint>& working, int ind
     bailoutStartStepIndex_ = run.runTimeSec - 1;
   }
   const auto addPlannedLeg = [&](int plannedSec) {
-    CPlanPoint leg = NextLeg(*point, run.runTimeSec, target, plannedSec, kPointPlanned);
-    leg.source = index;
-    AddLeg(leg, "Adding Dive Plan Segment      ");
+    AppendLeg(*point, run.runTimeSec, target, plannedSec, kPointPlanned).source = index;
+    StepLastLeg("Adding Dive Plan Segment      ");
     run.runTimeSec += profilePoints_.back().durationSec;
     CheckTimeLimits(run.runTimeSec);
   };
 
   if (target > run.depthMetres) {
-    CPlanPoint leg = NextLeg(working[static_cast<std::size_t>(index - 1)], run.runTimeSec, target,
-                             GetTravelTime(run.depthMetres, target, run.descentRate, run.ascentRate), kPointDescent);
-    leg.noClearSurface = false;
-    AddLeg(leg, "Adding Travel Segment         ");
-    run.runTimeSec += leg.durationSec;
-    run.travelSinceLastLegSec += leg.durationSec;
+    AppendLeg(working[static_cast<std::size_t>(index - 1)], run.runTimeSec, target,
+              GetTravelTime(run.depthMetres, target, run.descentRate, run.ascentRate), kPointDescent)
+        .noClearSurface = false;
+    StepLastLeg("Adding Travel Segment         ");
+    const int travelSec = profilePoints_.back().durationSec;
+    run.runTimeSec += travelSec;
+    run.travelSinceLastLegSec += travelSec;
     run.depthMetres = target;
     CheckTimeLimits(run.runTimeSec);
     if (point && duration > 0 && !stopped_) {
@@ -256,10 +276,9 @@ void CDivePlan::AscendTo(double targetMetres, Run& run) {
 void CDivePlan::ExtendAscentLeg(double targetMetres, Run& run, double& goalMetres) {
   const int start = run.runTimeSec;
   double from = run.depthMetres;
-  AddLeg(NextLeg(profilePoints_.back(), start, goalMetres,
-                 GetTravelTime(from, goalMetres, run.descentRate, run.ascentRate), kPointDecoAscent),
-         nullptr);
-  CPlanPoint& leg = profilePoints_.back();
+  CPlanPoint& leg = AppendLeg(profilePoints_.back(), start, goalMetres,
+                              GetTravelTime(from, goalMetres, run.descentRate, run.ascentRate), kPointDecoAscent);
+  StepLastLeg(nullptr);
   const double deeperStop = GetNextStop(start + leg.durationSec, targetMetres);
   if (deeperStop > goalMetres) {
     // The kept steps are not recomputed on the shorter leg, and decoLimit stays where it got.
@@ -289,10 +308,9 @@ void CDivePlan::ExtendAscentLeg(double targetMetres, Run& run, double& goalMetre
 // the next stop is still this one.
 void CDivePlan::MakeStop(double targetMetres, double stopMetres, Run& run) {
   const int start = run.runTimeSec;
-  CPlanPoint stop = NextLeg(profilePoints_.back(), start, stopMetres, GetNextWholeMinute(start) - start, kPointDeco);
-  stop.noClearSurface = false;
-  AddLeg(stop, nullptr);
-  CPlanPoint& leg = profilePoints_.back();
+  CPlanPoint& leg = AppendLeg(profilePoints_.back(), start, stopMetres, GetNextWholeMinute(start) - start, kPointDeco);
+  leg.noClearSurface = false;
+  StepLastLeg(nullptr);
   while (!stopped_) {
     const double next = GetNextStop(start + leg.durationSec, targetMetres);
     if (next == -1 || next < stopMetres) break;

@@ -17,6 +17,10 @@ class CDiveGroupSettings {
   virtual bool BailoutPlan(int /*index*/, bool /*forced*/) { return false; }
   // A dive of the group has become modified.
   virtual void UpdateModified() {}
+  // While the group reads a file, the dives that its values recalculate and that cannot be
+  // calculated say why only in the log: each value read would say it again. The dive the main
+  // window shows is calculated, and tells, once the file is in.
+  virtual bool IsReadingFile() const { return false; }
   // Asks the main window to select the last plan point of the dive's page.
   virtual void NotifyMainWindow(std::intptr_t /*wParam*/, std::intptr_t /*lParam*/) {}
 };

@@ -81,7 +81,7 @@ void CDivePlan::DiscardResults() {
 void CDivePlan::ClearProfilePoints() {
   profilePoints_.clear();
   pointCache_ = -1;
-  leg_.point = -1;
+  leg_ = {};
 }
 
 int CDivePlan::Algorithm() const { return planGroup_ ? planGroup_->GetAlgorithm() : kZhl16C; }
@@ -134,7 +134,7 @@ void CDivePlan::InitConstants() {
   cnsTablePpo2Bar_ = kCnsPpo2Bar;
   cnsTableLimitMin_ = kCnsLimitMin;
   carry_.exposurePpo2Bar = -1;
-  leg_.point = -1;
+  leg_ = {};
   carry_.exposureCns = 0;
   carry_.exposureOtu = 0;
 }

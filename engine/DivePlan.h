@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,7 +120,10 @@ class CDivePlan {
   void ClearSegments() { segments_.clear(); }
   void ClearBailoutPlanPoints() { bailoutPoints_.clear(); }
   void ClearBailoutInitialPlanPoints() { bailoutInitialPoints_.clear(); }
-  void ClearGasWarnings() { gasWarnings_.clear(); }
+  void ClearGasWarnings() {
+    gasWarnings_.clear();
+    gasWarningOfMix_.clear();
+  }
 
   // --- Engine constants: the coefficients of the group's algorithm (ZH-L16C for an unknown
   // value), the per-second and per-minute rate factors and the CNS table. ---
@@ -404,8 +408,13 @@ class CDivePlan {
   // keep their defaults.
   static bool IsCutOffDive(const std::vector<int>& keys);
   // Appends a point of a plan-file row 100 (user points) or 110 (bailout plan points) as it
-  // stands; false for any other row or one with too few fields.
+  // stands; false for any other row or one with too few fields. A value that does not read as a
+  // number (nan, inf, text) leaves the point unusable, its reals not a number, and the record is
+  // written back as it was read for as long as the point keeps what was read.
   bool AddPointFromRecord(std::string_view record);
+  // The values of a point read by AddPointFromRecord that did not read as numbers (bits of
+  // PointRecordField); 0 for any other point.
+  unsigned GetUnreadableFields(const CPlanPoint& point) const;
   // Applies one record of a plan or dive file as an edit would: each setting through its
   // setter, first brought into the range the settings pages keep it in; a bell gas that is no
   // valid mix is refused; points are appended as they stand. False for a key of no dive record.
@@ -612,6 +621,12 @@ class CDivePlan {
     double fromDepthMbar = 0;
     double toDepthMbar = 0;
     double mbarPerSec = 0;
+    // The gas the lines are of: legs that breathe the same one share them.
+    bool linesKnown = false;
+    bool closedCircuit = false;
+    double oxygenPercent = 0;
+    double heliumPercent = 0;
+    double setPointBar = 0;
     GasLines lines;
   };
   // GF low and high (percent) as fractions, and the change per mbar between decoLimit and the
@@ -680,9 +695,24 @@ class CDivePlan {
   // FindProfilePointAtTime and CalcGradientFactor, in the form the per-second steps inline.
   int ProfilePointAtTime(int timeSec) const;
   double GradientFactorAt(double previousCeilingMbar, double ambientMbar, bool bailout, StepCarry& carry) const;
+  // A point record whose values did not all read as numbers: its values as the file held them,
+  // the PointRecordField bits of those that did not read, and the point made of it.
+  // CPlanPoint::unreadableRecord indexes the dive's list of them.
+  struct UnreadablePointRecord {
+    std::string valuesText;
+    unsigned fields = 0;
+    CPlanPoint asRead;
+  };
   bool CheckCalculationInput() const;
-  void AddLeg(CPlanPoint leg, const char* label);
-  CPlanPoint NextLeg(const CPlanPoint& from, int startSec, double depthMetres, int durationSec, int type) const;
+  // The first user point that the calculation cannot calculate with, when they are the points
+  // it calculates; else -1.
+  int FirstUnusableUserPoint() const;
+  const UnreadablePointRecord* UnreadableRecordOf(const CPlanPoint& point) const;
+  void AppendPointRecord(std::string& text, int key, const CPlanPoint& point) const;
+  // A copy of from appended to the profile as the leg of the type given; its steps follow, with
+  // the leg logged under label (when given), from StepLastLeg once the caller has finished it.
+  CPlanPoint& AppendLeg(const CPlanPoint& from, int startSec, double depthMetres, int durationSec, int type);
+  void StepLastLeg(const char* label);
   int ClampToDayLimit(int startSec, int durationSec) const;
   void CheckTimeLimits(int runTimeSec);
   void WalkWorkingPoint(const std::vector<CPlanPoint>& working, int index, Run& run);
@@ -747,6 +777,9 @@ class CDivePlan {
   std::vector<CPlanPoint> bailoutPoints_;
   std::vector<CPlanPoint> bailoutInitialPoints_;
   std::vector<CDiveGasWarning> gasWarnings_;
+  // The entry of gasWarnings_ for each mix (oxygen, helium), so that a profile of many legs and
+  // mixes finds its entries at once.
+  std::map<std::pair<double, double>, std::size_t> gasWarningOfMix_;
   CPlanPoint editBuffer_;
 
   CPerfTimer planTimer_;
@@ -829,6 +862,7 @@ class CDivePlan {
   bool bailoutMode_ = false;
   bool bailoutTriggered_ = false;
   int bailoutRecord058_ = -1;  // kept only to be written back to the plan file
+  std::vector<UnreadablePointRecord> unreadableRecords_;
   bool gasSwitchSchedule_ = false;
   int gasSwitchesUsed_ = 0;
   int diveIndex_ = 0;
@@ -841,8 +875,9 @@ class CDivePlan {
   std::vector<std::uint8_t> packedWarningBits_;
   int bailoutStartStepIndex_ = kNoBailoutStep;
   int calculationDiveIndex_ = 0;  // the index the running calculation was given
-  // The point lookup tries the point it found last, valid only while no earlier point ends at
-  // or after the time asked for, so that it always agrees with a scan from the first point.
+  // The point lookup starts from the point it found last, valid only while no earlier point ends
+  // at or after the time asked for, so that it always agrees with a scan from the first point.
+  // Only the last profile point ever changes, so the earlier points' latest end stays true.
   mutable int pointCache_ = -1;
   mutable int pointCacheEarlierEnd_ = 0;
   LegConstants leg_;

@@ -96,6 +96,7 @@ bool CDivePlan::UpdateUserPlanPoint(int index, int durationSec, double depthMbar
   point.heliumPercent = heliumPercent;
   point.setPointBar = setPointBar;
   point.noClearSurface = noClearSurface;
+  point.unreadableRecord = -1;  // every value is the diver's now
   PointsEdited(true);
   return true;
 }

@@ -1,5 +1,7 @@
 // The dive's records in plan and dive files, and its one-line summary.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -95,6 +97,17 @@ bool ApplySetting(CDivePlan& dive, const SettingRecord<Value> (&table)[count], i
   return false;
 }
 
+bool SameNumber(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Whether the point still holds every value its record gave (a value that did not read, as no
+// number); the bailout flag counts only in a bailout plan point's row.
+bool HoldsWhatWasRead(const CPlanPoint& point, const CPlanPoint& read, bool bailoutRow) {
+  return point.durationSec == read.durationSec && SameNumber(point.depthMbar, read.depthMbar) &&
+         point.closedCircuit == read.closedCircuit && SameNumber(point.oxygenPercent, read.oxygenPercent) &&
+         SameNumber(point.heliumPercent, read.heliumPercent) && SameNumber(point.setPointBar, read.setPointBar) &&
+         point.noClearSurface == read.noClearSurface && (!bailoutRow || point.bailout == read.bailout);
+}
+
 void AddPoint(std::string& text, int key, const CPlanPoint& point, bool bailout) {
   text += FormatC("%03d~%d~%0.2f~%d~%0.2f~%0.2f~%0.2f~%d~%d\n", key, point.durationSec, point.depthMbar,
                   point.closedCircuit ? 1 : 0, point.oxygenPercent, point.heliumPercent, point.setPointBar,
@@ -132,8 +145,32 @@ void CDivePlan::WriteDiveRecords(std::string& text) const {
   AppendIntRecord(text, kBailoutTriggeredRecord, bailoutTriggered_ ? 1 : 0);
   AppendIntRecord(text, kBailoutRecord058, bailoutRecord058_);
   AppendTextRecord(text, kBailoutGasListRecord, bailoutGasList_);
-  for (const CPlanPoint& point : userPoints_) AddPoint(text, kUserPointRecord, point, false);
-  for (const CPlanPoint& point : bailoutPoints_) AddPoint(text, kBailoutPointRecord, point, point.bailout);
+  for (const CPlanPoint& point : userPoints_) AppendPointRecord(text, kUserPointRecord, point);
+  for (const CPlanPoint& point : bailoutPoints_) AppendPointRecord(text, kBailoutPointRecord, point);
+}
+
+// A point that holds what its record gave when some of the record's values did not read goes
+// back into the file as it was read: the values are the diver's to see and mend, and writing
+// the point would make up a number for each of them.
+void CDivePlan::AppendPointRecord(std::string& text, int key, const CPlanPoint& point) const {
+  const UnreadablePointRecord* read = UnreadableRecordOf(point);
+  if (read && HoldsWhatWasRead(point, read->asRead, key == kBailoutPointRecord)) {
+    text += FormatC("%03d~", key) + read->valuesText + '\n';
+    return;
+  }
+  AddPoint(text, key, point, key == kBailoutPointRecord && point.bailout);
+}
+
+const CDivePlan::UnreadablePointRecord* CDivePlan::UnreadableRecordOf(const CPlanPoint& point) const {
+  const int index = point.unreadableRecord;
+  return index >= 0 && index < static_cast<int>(unreadableRecords_.size())
+             ? &unreadableRecords_[static_cast<std::size_t>(index)]
+             : nullptr;
+}
+
+unsigned CDivePlan::GetUnreadableFields(const CPlanPoint& point) const {
+  const UnreadablePointRecord* read = UnreadableRecordOf(point);
+  return read ? read->fields : 0;
 }
 
 bool CDivePlan::IsCutOffDive(const std::vector<int>& keys) {
@@ -147,14 +184,30 @@ bool CDivePlan::AddPointFromRecord(std::string_view line) {
   if ((key != kUserPointRecord && key != kBailoutPointRecord) || record.GetFieldCount() < kPointRecordMinFields) {
     return false;
   }
-  CPlanPoint point(record.GetInt(2), record.GetReal(3), record.GetFlag(4), record.GetReal(5), record.GetReal(6),
-                   record.GetReal(7), record.GetFlag(8), false);
-  if (key == kUserPointRecord) {
-    userPoints_.push_back(point);
-  } else {
-    point.bailout = record.GetFlag(9);  // false when the field is missing
-    bailoutPoints_.push_back(point);
+  const bool bailoutRecord = key == kBailoutPointRecord;
+  unsigned unreadable = 0;
+  const auto check = [&](int field, PointRecordField value) {
+    if (!record.HoldsNumber(field)) unreadable |= value;
+  };
+  // A real that does not read is kept as no number, never as the 0 it reads as.
+  const auto real = [&](int field, PointRecordField value) {
+    check(field, value);
+    return unreadable & value ? std::numeric_limits<double>::quiet_NaN() : record.GetReal(field);
+  };
+  check(2, kRecordDuration);
+  check(4, kRecordCircuit);
+  check(8, kRecordNoClearSurface);
+  // Row 100 writes 0 as its last value and ignores it; row 110 may leave it out.
+  if (bailoutRecord && record.GetFieldCount() > kPointRecordMinFields) check(9, kRecordBailout);
+  CPlanPoint point(record.GetInt(2), real(3, kRecordDepth), record.GetFlag(4), real(5, kRecordOxygen),
+                   real(6, kRecordHelium), real(7, kRecordSetPoint), record.GetFlag(8), false);
+  if (bailoutRecord) point.bailout = record.GetFlag(9);  // false when the field is missing
+  if (unreadable != 0) {
+    point.unreadableRecord = static_cast<int>(unreadableRecords_.size());
+    unreadableRecords_.push_back({record.GetRawFieldsFrom(2), unreadable, point});
+    record.LogNotNumbers();
   }
+  (bailoutRecord ? bailoutPoints_ : userPoints_).push_back(point);
   return true;
 }
 

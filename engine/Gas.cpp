@@ -35,10 +35,7 @@ bool ReadWholePercent(std::string_view text, int& percent) {
 }  // namespace
 
 bool CGas::SetMix(double oxygenPercent, double heliumPercent) {
-  const bool sound = std::isfinite(oxygenPercent) && std::isfinite(heliumPercent) &&
-                     oxygenPercent + heliumPercent <= 100 && oxygenPercent >= kMinimumOxygenPercent &&
-                     heliumPercent >= 0 && heliumPercent <= kMaximumHeliumPercent;
-  if (!sound) {
+  if (!IsSoundMix(oxygenPercent, heliumPercent)) {
     valid_ = false;
     return false;
   }

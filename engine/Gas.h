@@ -32,8 +32,12 @@ class CGas {
   CGas& operator=(const CGas&) = default;
   virtual ~CGas() = default;
 
-  // Rejects (valid := false, percentages kept) a mix above 100 %, oxygen below 5 %, helium
-  // below 0 % or above 99 %, and values that are not numbers.
+  // A mix of at most 100 %, with at least 5 % oxygen and 0 to 99 % helium, in numbers.
+  static bool IsSoundMix(double oxygenPercent, double heliumPercent) {
+    return oxygenPercent + heliumPercent <= 100 && oxygenPercent >= kMinimumOxygenPercent && heliumPercent >= 0 &&
+           heliumPercent <= kMaximumHeliumPercent;
+  }
+  // Rejects (valid := false, percentages kept) a mix that is not sound.
   bool SetMix(double oxygenPercent, double heliumPercent);
   // Unchecked setters for a gas the caller knows to be sound; they mark the gas valid.
   bool SetOxygen(double oxygenPercent);

@@ -91,7 +91,14 @@ void CDivePlan::ConstructPlanPlus() {
       AddPlanPlusPoint(start, bellExcursion_ ? "Bell depth copy segment,              "
                                              : "Zero depth copy segment,              ");
     }
-    for (const CPlanPoint& point : userPoints_) AddPlanPlusPoint(point, "Planned segment,                      ");
+    // Copied as a whole: a reviewed log gives a point for every second of its dive.
+    const std::size_t first = planPlusPoints_.size();
+    planPlusPoints_.insert(planPlusPoints_.end(), userPoints_.begin(), userPoints_.end());
+    if (PlanLogEnabled(kPlanLogConstruction)) {
+      for (std::size_t i = first; i < planPlusPoints_.size(); ++i) {
+        LogConstructedPoint("Planned segment,                      ", planPlusPoints_[i]);
+      }
+    }
   }
   LogUserPoints(kPlanLogConstruction);
   LogPlanPlusPoints(kPlanLogConstruction);

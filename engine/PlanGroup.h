@@ -110,6 +110,7 @@ class CPlanGroup : public CDiveGroupSettings {
   void ClearModified();
   // Called by a dive that became modified.
   void UpdateModified() override;
+  bool IsReadingFile() const override { return m_loadInProgress; }
   // Posts WMU_SELECT_LAST_PLAN_POINT.
   void NotifyMainWindow(std::intptr_t wParam, std::intptr_t lParam) override;
 

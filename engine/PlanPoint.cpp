@@ -1,7 +1,5 @@
 #include "engine/PlanPoint.h"
 
-#include <algorithm>
-
 CPlanPoint::CPlanPoint(int durationSec, double depthMbar, bool closedCircuit, double oxygenPercent,
                        double heliumPercent, double setPointBar, bool noClearSurface, bool presetTensions)
     : depthMbar(depthMbar),
@@ -12,8 +10,6 @@ CPlanPoint::CPlanPoint(int durationSec, double depthMbar, bool closedCircuit, do
       closedCircuit(closedCircuit),
       noClearSurface(noClearSurface),
       presetTensions(presetTensions) {}
-
-double CPlanPoint::GetDepth() const { return std::max(depthMbar / 100, 0.0); }
 
 const char* CPlanPoint::GetTypeName() const {
   static constexpr const char* kNames[] = {"None", "Descent", "Planned", "Ascent", "Deco Ascent", "Deco"};

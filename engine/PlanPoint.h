@@ -1,6 +1,7 @@
 #pragma once
 // One point or leg of a dive: what the user entered, what the calculation inserted, or a point
 // read from a dive log.
+#include <algorithm>
 
 // What a point is to the calculation.
 enum PlanPointType {
@@ -10,6 +11,18 @@ enum PlanPointType {
   kPointAscent = 3,
   kPointDecoAscent = 4,
   kPointDeco = 5,
+};
+
+// The values of a point record, one bit each, for telling which did not read as numbers.
+enum PointRecordField : unsigned {
+  kRecordDuration = 1u << 0,
+  kRecordDepth = 1u << 1,
+  kRecordCircuit = 1u << 2,
+  kRecordOxygen = 1u << 3,
+  kRecordHelium = 1u << 4,
+  kRecordSetPoint = 1u << 5,
+  kRecordNoClearSurface = 1u << 6,
+  kRecordBailout = 1u << 7,
 };
 
 class CPlanPoint {
@@ -23,7 +36,7 @@ class CPlanPoint {
   }
 
   // Metres, never below 0.
-  double GetDepth() const;
+  double GetDepth() const { return std::max(depthMbar / 100, 0.0); }
   void SetDepth(double metres) { depthMbar = metres * 100; }
   // The last second the point covers: start + duration - 1, or the start for a point without
   // duration.
@@ -53,4 +66,8 @@ class CPlanPoint {
   bool bailout = false;
   bool presetTensions = false;  // on a review dive this point's step takes the logged tensions
   int type = kPointNone;
+  // The dive's record of a point read from a file whose values did not all read as numbers
+  // (CDivePlan::GetUnreadableFields); -1 for every other point. Such a point is never
+  // calculated with.
+  int unreadableRecord = -1;
 };

@@ -1,6 +1,7 @@
 // Printed segments: the rows of the dive tables cut from the profile points, and the warnings
 // each gas of the dive caused.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/AppSettings.h"
@@ -92,14 +93,20 @@ void CDivePlan::CollectWarningsOf(const CPlanPoint& point, std::optional<UnitSys
 void CDivePlan::AddGasWarning(double oxygenPercent, double heliumPercent, const std::string& icdText,
                               const std::string& eadText, const std::string& highO2Text,
                               const std::string& lowO2Text) {
-  auto entry = std::find_if(gasWarnings_.begin(), gasWarnings_.end(), [&](const CDiveGasWarning& warning) {
-    return warning.gas.GetOxygen() == oxygenPercent && warning.gas.GetHelium() == heliumPercent;
-  });
-  if (entry == gasWarnings_.end()) {
+  // A mix that is not a number matches no entry, as no comparison with it holds.
+  const bool comparable = !std::isnan(oxygenPercent) && !std::isnan(heliumPercent);
+  const auto known = comparable ? gasWarningOfMix_.find({oxygenPercent, heliumPercent}) : gasWarningOfMix_.end();
+  CDiveGasWarning* entry = nullptr;
+  if (known != gasWarningOfMix_.end()) {
+    entry = &gasWarnings_[known->second];
+  } else {
     CDiveGasWarning warning;
     warning.gas.SetMix(oxygenPercent, heliumPercent);
     gasWarnings_.push_back(warning);
-    entry = gasWarnings_.end() - 1;
+    entry = &gasWarnings_.back();
+    // A refused mix keeps the gas's own percentages, which later entries are compared with.
+    gasWarningOfMix_.emplace(std::make_pair(entry->gas.GetOxygen(), entry->gas.GetHelium()),
+                             gasWarnings_.size() - 1);
   }
   const auto replace = [](std::string& stored, const std::string& text) {
     if (!text.empty()) stored = text;
@@ -112,7 +119,7 @@ void CDivePlan::AddGasWarning(double oxygenPercent, double heliumPercent, const 
 
 bool CDivePlan::SegmentProfile() {
   segments_.clear();
-  gasWarnings_.clear();
+  ClearGasWarnings();
   if (profilePoints_.empty()) return false;
   PlanLog(kPlanLogConstruction, "Processing, Segmenting - Started");
   const double maxDepth = GetMaxProfileDepth();

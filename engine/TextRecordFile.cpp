@@ -130,6 +130,13 @@ double CTextRecord::GetReal(int field) const {
   return field >= 1 && field <= fields_.GetCount() ? ReadLeadingDouble(fields_.GetField(field)) : 0.0;
 }
 
+bool CTextRecord::HoldsNumber(int field) const {
+  if (field < 1 || field > fields_.GetCount()) return false;
+  std::size_t consumed = 0;
+  ReadLeadingDouble(fields_.GetField(field), &consumed);
+  return consumed > 0;
+}
+
 int CTextRecord::GetInt(int field, const SettingRange& range) const {
   return static_cast<int>(Clamped(GetInt(field), range));
 }
@@ -146,6 +153,12 @@ double CTextRecord::Clamped(double value, const SettingRange& range) const {
 
 void CTextRecord::LogRefused() const {
   if (TheDebugLog().IsEnabledFor(kRecordLog)) TheDebugLog().LogText("Record refused - " + GetLine());
+}
+
+void CTextRecord::LogNotNumbers() const {
+  if (TheDebugLog().IsEnabledFor(kRecordLog)) {
+    TheDebugLog().LogText("Record holds values that are not numbers - " + GetLine());
+  }
 }
 
 std::string CTextRecord::GetText(int field) const { return FileTextToUtf8(fields_.GetFieldsFrom(field)); }

@@ -32,14 +32,21 @@ class CTextRecord {
   int GetInt(int field) const;
   double GetReal(int field) const;
   bool GetFlag(int field) const { return GetInt(field) == 1; }
+  // Whether the field starts with a number; "nan", "inf", text and an empty or missing field do
+  // not (they read as 0).
+  bool HoldsNumber(int field) const;
   // The value brought into the range; a value outside it is logged with the one used instead.
   int GetInt(int field, const SettingRange& range) const;
   double GetReal(int field, const SettingRange& range) const;
   // Logs that the record was read but not used.
   void LogRefused() const;
+  // Logs that some of the record's values do not read as numbers.
+  void LogNotNumbers() const;
   // The fields from the one given to the last, joined by "~" again, so that a text holding "~"
   // is read whole. A text that is not valid UTF-8 was written as Windows-1252 and is converted.
   std::string GetText(int field) const;
+  // The fields from the one given to the last as the line holds them, joined by "~".
+  std::string GetRawFieldsFrom(int field) const { return fields_.GetFieldsFrom(field); }
 
  private:
   double Clamped(double value, const SettingRange& range) const;

@@ -99,12 +99,16 @@ int CDivePlan::FindProfilePointAtTime(int timeSec) const { return ProfilePointAt
 VT_STEP_INLINE int CDivePlan::ProfilePointAtTime(int timeSec) const {
   const int count = GetPlanPlusPointCount();
   if (count < 2) return -1;
-  if (pointCache_ >= 0 && pointCache_ < count && pointCacheEarlierEnd_ < timeSec) {
-    const CPlanPoint& cached = profilePoints_[static_cast<std::size_t>(pointCache_)];
-    if (cached.startSec < timeSec && timeSec <= cached.GetEndTime()) return pointCache_;
-  }
+  // A calculation asks for its seconds in order, so the search goes on from the point found last
+  // whenever no point before it ends at or after the second asked for: none of those can cover
+  // it, and the first point that does lies at or after the one found last.
+  int k = 0;
   int earlierEnd = INT32_MIN;
-  for (int k = 0; k < count; ++k) {
+  if (pointCache_ >= 0 && pointCache_ < count && pointCacheEarlierEnd_ < timeSec) {
+    k = pointCache_;
+    earlierEnd = pointCacheEarlierEnd_;
+  }
+  for (; k < count; ++k) {
     const CPlanPoint& point = profilePoints_[static_cast<std::size_t>(k)];
     if (point.startSec <= timeSec && timeSec <= point.GetEndTime()) {
       pointCache_ = k;
@@ -113,7 +117,7 @@ VT_STEP_INLINE int CDivePlan::ProfilePointAtTime(int timeSec) const {
     }
     earlierEnd = std::max(earlierEnd, point.GetEndTime());
   }
-  pointCache_ = -1;
+  // The point found last stays a sound start for later seconds.
   return -1;
 }
 
@@ -161,7 +165,15 @@ VT_STEP_INLINE const CDivePlan::LegConstants& CDivePlan::LegOf(int pointIndex) {
     leg_.fromDepthMbar = fromDepth;
     leg_.toDepthMbar = point.depthMbar;
     leg_.mbarPerSec = DepthChangePerSecond(fromDepth, point.depthMbar, leg_.startSec, leg_.endSec);
-    leg_.lines = LinesOf(point);
+    if (!leg_.linesKnown || leg_.closedCircuit != point.closedCircuit || leg_.oxygenPercent != point.oxygenPercent ||
+        leg_.heliumPercent != point.heliumPercent || leg_.setPointBar != point.setPointBar) {
+      leg_.lines = LinesOf(point);
+      leg_.linesKnown = true;
+      leg_.closedCircuit = point.closedCircuit;
+      leg_.oxygenPercent = point.oxygenPercent;
+      leg_.heliumPercent = point.heliumPercent;
+      leg_.setPointBar = point.setPointBar;
+    }
   }
   return leg_;
 }
@@ -330,7 +342,7 @@ VT_WIDE_VECTORS bool CDivePlan::FillSteps() {
     const int legLast =
         pointCacheEarlierEnd_ < time ? std::min(last, profilePoints_[static_cast<std::size_t>(point)].GetEndTime())
                                      : time;
-    const LegConstants leg = LegOf(point);
+    const LegConstants& leg = LegOf(point);
     if (tensionsHeldInRegisters) {
       FillLegSteps<true>(point, leg, time, legLast, bailout, carry);
     } else {

@@ -7,6 +7,7 @@
 #define IDS_MSG_INVALID_RATES               1230
 #define IDS_MSG_INVALID_GRADIENT_FACTORS    1231
 #define IDS_MSG_INVALID_PLAN_VALUES         1232
+#define IDS_MSG_INVALID_PLAN_POINT          1233
 #define IDS_MSG_UNABLE_TO_WRITE_FILE        1240
 #define IDS_MSG_HYPOXIC                     1260
 #define IDS_MSG_HYPEROXIC                   1261

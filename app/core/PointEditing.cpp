@@ -1,5 +1,7 @@
 #include "app/core/PointEditing.h"
 
+#include <cmath>
+
 #include "app/core/PointList.h"
 #include "engine/DivePlan.h"
 #include "engine/support/Rounding.h"
@@ -17,6 +19,27 @@ std::optional<bool> BailoutRowEditable(const CDivePlan& dive, int row) {
 }
 
 }  // namespace
+
+ShownPoint PointShown(const CDivePlan& dive, const CPlanPoint& point, UnitSystem units) {
+  const unsigned unreadable = dive.GetUnreadableFields(point);
+  const auto number = [&](double value, unsigned field) -> std::optional<double> {
+    if ((unreadable & field) != 0 || !std::isfinite(value)) return std::nullopt;
+    return value;
+  };
+  ShownPoint shown;
+  shown.closedCircuit = point.closedCircuit;
+  shown.noClearSurface = point.noClearSurface;
+  if (number(point.depthMbar, kRecordDepth)) shown.depthShown = DisplayDepth(point.GetDepth(), units);
+  if ((unreadable & kRecordDuration) == 0) shown.durationMin = point.durationSec / 60;
+  // Whether the mix is the diver's gas or a diluent is part of the gas.
+  CGas gas;
+  if ((unreadable & (kRecordOxygen | kRecordHelium | kRecordCircuit)) == 0 &&
+      gas.SetMix(point.oxygenPercent, point.heliumPercent)) {
+    shown.gas = gas;
+  }
+  shown.setPointBar = number(point.setPointBar, kRecordSetPoint);
+  return shown;
+}
 
 double DepthMbarFromShown(double depthShown, UnitSystem units) {
   return (units == UnitSystem::kImperial ? depthShown * kMetresPerFoot : depthShown) * 100;

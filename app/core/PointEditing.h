@@ -8,6 +8,7 @@
 #include "engine/Gas.h"
 
 class CDivePlan;
+class CPlanPoint;
 
 namespace app {
 
@@ -21,6 +22,20 @@ struct PointEntry {
   double setPointBar = 1.3;
   bool noClearSurface = false;
 };
+
+// What the entry fields show for a listed point: its own values, and nothing in a field whose
+// value the point does not hold as a usable number or gas (a value of its file that did not
+// read, a mix that is no gas), so that no value of the point shown before is left there to be
+// stored with it.
+struct ShownPoint {
+  std::optional<double> depthShown;  // in the display unit
+  std::optional<int> durationMin;
+  bool closedCircuit = true;
+  std::optional<CGas> gas;
+  std::optional<double> setPointBar;
+  bool noClearSurface = false;
+};
+ShownPoint PointShown(const CDivePlan& dive, const CPlanPoint& point, UnitSystem units);
 
 // A depth as entered, in metres x 100 as the dive takes it.
 double DepthMbarFromShown(double depthShown, UnitSystem units);

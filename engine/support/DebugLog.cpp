@@ -218,11 +218,6 @@ void CDebugLog::SetTimeStamps(bool on) {
   timeStamps_ = on;
 }
 
-int CDebugLog::GetThreshold(LogCategory category) const {
-  if (category < 0 || category >= DBG_CATEGORY_COUNT) return 0;
-  return thresholds_[static_cast<std::size_t>(category)];
-}
-
 bool CDebugLog::Log(const char* format, ...) {
   if (format == nullptr) return false;
   std::va_list arguments;

@@ -61,7 +61,9 @@ class CDebugLog {
   void SetDebugLevel(int level) { debugLevel_ = level; }
   int GetDebugLevel() const { return debugLevel_; }
   void SetCategoryThresholds(const std::array<int, DBG_CATEGORY_COUNT>& thresholds) { thresholds_ = thresholds; }
-  int GetThreshold(LogCategory category) const;
+  int GetThreshold(LogCategory category) const {
+    return category < 0 || category >= DBG_CATEGORY_COUNT ? 0 : thresholds_[static_cast<std::size_t>(category)];
+  }
   // The "Debug Level" setting reaches the category's threshold.
   bool IsEnabledFor(LogCategory category) const { return debugLevel_ >= GetThreshold(category); }
 

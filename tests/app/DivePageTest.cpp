@@ -572,6 +572,55 @@ TEST(DivePage, AFailedDiveReadsNothingUnderTheCursorAndOffersNoBailout) {
   EXPECT_EQ(run.Run({"--no-splash", path}), 0);
 }
 
+// A plan file's point whose duration and helium are no numbers: the dive is refused by its
+// number and the point's, also when the dive after it is shown, and the editor shows the
+// point's own depth with no duration and no gas, where the point before it left 50 % at 35 m.
+TEST(DivePage, APointOfNoNumbersIsShownWithoutThemAndItsDiveIsNamed) {
+  TempFolders folders;
+  const std::filesystem::path path = folders.Root() / "Damaged.ccp";
+  WriteFileText(path,
+                "Dive Plan\r\nDive\r\n021~1013.00\r\n100~0~0.00~0~50.00~0.00~0.70~0~0\r\n"
+                "100~600~3500.00~0~50.00~0.00~0.70~0~0\r\n100~inf~3500.00~0~18.00~nan~0.70~0~0\r\n"
+                "Dive\r\n100~1200~2000.00~0~21.00~0.00~0.70~0~0\r\n");
+  const std::string refused =
+      "Unable to calculate dive 1.\n\nSegment 03 has a depth, duration, gas or set-point that is not a usable number. "
+      "Select it in the list, correct it and press Update.";
+  auto fieldText = [](int id) { return dynamic_cast<wxTextEntry*>(Page().FindWindow(id))->GetValue().utf8_string(); };
+  ProgramRun run;
+  run.Answer(wxID_OK).Answer(wxID_OK);
+  AgreeToTheDisclaimer(run)
+      .Then("the plan open and its first dive refused",
+            [&] { return MainWindowOnScreen() && PointList().GetItemCount() == 3 && run.NativeDialogs().size() == 1; },
+            [&] {
+              EXPECT_EQ(run.NativeDialogs()[0], refused);
+              MainWindow()->Raise();
+              ClickRow(1);
+            })
+      .Then("the nitrox point shown", [&] { return fieldText(IDC_POINT_GAS) == "50% Nitrox"; }, [&] {
+        EXPECT_EQ(fieldText(IDC_DEPTH_EDIT), "35");
+        EXPECT_EQ(Page().FindWindow(IDC_OPEN_CIRCUIT_PPO2)->GetLabel(), "2.26");  // 4.513 bar x 50 %
+        ClickRow(2);
+      })
+      .Then("the damaged point shown", [&] { return fieldText(IDC_POINT_GAS).empty(); }, [&] {
+        EXPECT_EQ(fieldText(IDC_DEPTH_EDIT), "35");
+        EXPECT_EQ(fieldText(IDC_DURATION_EDIT), "");
+        EXPECT_EQ(Page().FindWindow(IDC_OPEN_CIRCUIT_PPO2)->GetLabel(), "0.00");
+        EXPECT_FALSE(Page().FindWindow(IDC_POINT_UPDATE)->IsEnabled());
+        EXPECT_FALSE(Page().FindWindow(IDC_POINT_ADD)->IsEnabled());
+      })
+      .Then("the page drawn", Drawn([] { return &Page(); }), [] {
+        SaveScreenshot(Page(), "dive-page-damaged-point.png");
+        ShowTab(1);
+      })
+      .Then("the second dive, refused for the first", [&] { return run.NativeDialogs().size() == 2; }, [&] {
+        EXPECT_EQ(run.NativeDialogs()[1], refused);
+        EXPECT_FALSE(MainWindow()->PlanGroup().IsDiveCalculated(1));
+        EXPECT_FALSE(MainWindow()->PlanGroup().m_modified);
+        MainWindow()->Close();
+      });
+  EXPECT_EQ(run.Run({"--no-splash", path.string()}), 0);
+}
+
 TEST(DivePage, OnAWindowAsLargeAsTheScreenTheCursorReadoutShowsEveryItemWhole) {
   TempFolders folders;
   const std::string path = (folders.Root() / "Trimix.ccp").string();

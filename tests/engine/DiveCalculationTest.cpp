@@ -192,7 +192,16 @@ TEST_F(DiveCalculationTest, InputThatCannotBeCalculatedIsRefused) {
   EXPECT_FALSE(Calculate(deep));
   ASSERT_EQ(userInterface.questions.size(), 2u);
   EXPECT_EQ(userInterface.questions[1].text,
-            "Unable to calculate the plan.\n\nA depth, gas, set-point or pressure of the dive is not a usable "
+            "Unable to calculate dive 1.\n\nSegment 01 has a depth, duration, gas or set-point that is not a usable "
+            "number. Select it in the list, correct it and press Update.");
+
+  CDivePlan noLastStop = MadeDive();
+  AddUserPoint(noLastStop, 30, 1200);
+  noLastStop.SetLastStopDepth(NAN);
+  EXPECT_FALSE(Calculate(noLastStop));
+  ASSERT_EQ(userInterface.questions.size(), 3u);
+  EXPECT_EQ(userInterface.questions[2].text,
+            "Unable to calculate dive 1.\n\nA depth, gas, set-point or pressure of the dive is not a usable "
             "number.");
 
   // A dive of the table generator fails without a message box.
@@ -201,7 +210,7 @@ TEST_F(DiveCalculationTest, InputThatCannotBeCalculatedIsRefused) {
   generated.SetDescentRate(0);
   AddUserPoint(generated, 30, 1200);
   EXPECT_FALSE(Calculate(generated));
-  EXPECT_EQ(userInterface.questions.size(), 2u);
+  EXPECT_EQ(userInterface.questions.size(), 3u);
 }
 
 // A damaged file's point whose gas or set-point would breathe more than the water's pressure

@@ -336,6 +336,69 @@ TEST_F(PlanFilesTest, DamagedValuesAreKeptInTheirRanges) {
   EXPECT_NE(ReadFileText(again).find("\r\n055~0\r\n056~0.00\r\n"), std::string::npos);
 }
 
+// A point record with a value that is no number (nan, inf, text, nothing) is kept, and leaves
+// its dive uncalculated as a value out of its range does; the message names that dive and point
+// whichever dive asked, and the record is saved as it was read until the point is corrected.
+TEST_F(PlanFilesTest, APointValueThatIsNoNumberStopsItsDiveByNameAndIsSavedAsItWasRead) {
+  struct Case {
+    const char* record;
+    unsigned unreadable;
+  };
+  const Case cases[] = {
+      {"100~600~nan~0~18.00~45.00~0.70~0~0", kRecordDepth},
+      {"100~inf~3500.00~0~18.00~45.00~0.70~0~0", kRecordDuration},
+      {"100~600~3500.00~0~18.00~-nan~0.70~0~0", kRecordHelium},
+      {"100~600~3500.00~0~eighteen~45.00~0.70~0~0", kRecordOxygen},
+      {"100~600~3500.00~1~10.00~50.00~~0~0", kRecordSetPoint},
+      {"100~600~3500.00~0~1.00~99.50~0.70~0~0", 0},  // numbers, but no gas
+  };
+  const char* const kDamagedBailoutPoint = "110~60~+inf~0~21.00~0.00~0.70~0~1";
+  const std::string refused =
+      "Unable to calculate dive 2.\n\nSegment 02 has a depth, duration, gas or set-point that is not a usable number. "
+      "Select it in the list, correct it and press Update.";
+  const auto planText = [&](const char* record) {
+    return std::string("Dive Plan\r\nDive\r\n100~1200~2000.00~0~21.00~0.00~0.70~0~0\r\n") + kDamagedBailoutPoint +
+           "\r\nDive\r\n100~0~0.00~0~18.00~45.00~0.70~0~0\r\n" + record +
+           "\r\nDive\r\n022~30.00\r\n023~70.00\r\n100~900~1500.00~0~21.00~0.00~0.70~0~0\r\n";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    userInterface.questions.clear();
+    ASSERT_TRUE(plan.LoadPlanGroup(Write("damaged.ccp", planText(c.record))));
+    ASSERT_EQ(plan.GetDiveCount(), 3);
+    ASSERT_EQ(Dive(1).GetUserPlanPointCount(), 2);
+    EXPECT_EQ(Dive(1).GetUnreadableFields(*Dive(1).GetUserPlanPoint(1)), c.unreadable);
+    EXPECT_EQ(Dive(0).GetUnreadableFields(*Dive(0).GetProfilePoint(0)), unsigned{kRecordDepth});
+    // Dive 3's gradient factors recalculated it, and so dive 2, as they were read: no message.
+    EXPECT_TRUE(MessageTexts().empty());
+
+    // Dive 1 (its bailout plan unused) calculates; dive 2 is refused, also when dive 3 asks for it.
+    EXPECT_FALSE(plan.CaluclateDivePlans(true, 0, true));
+    EXPECT_TRUE(plan.IsDiveCalculated(0));
+    EXPECT_FALSE(plan.IsDiveCalculated(1));
+    EXPECT_FALSE(plan.CalculateDivePlan(2, true));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{refused, refused}));
+
+    const std::string saved = PathOf("saved.ccp");
+    ASSERT_TRUE(plan.SavePlanGroup(saved));
+    const std::string file = ReadFileText(saved);
+    EXPECT_NE(file.find(std::string("\r\n") + c.record + "\r\n"), std::string::npos);
+    EXPECT_NE(file.find(std::string("\r\n") + kDamagedBailoutPoint + "\r\n"), std::string::npos);
+
+    ASSERT_TRUE(Dive(1).DeleteUserPlanPoint(1));
+    EXPECT_TRUE(plan.CaluclateDivePlans(true, 0, true));
+  }
+
+  // Corrected, the point is the diver's: calculated, and saved as any other.
+  ASSERT_TRUE(plan.LoadPlanGroup(Write("damaged.ccp", planText(cases[0].record))));
+  ASSERT_TRUE(Dive(1).UpdateUserPlanPoint(1, 600, 3500, false, 18, 45, 0.7, false));
+  EXPECT_EQ(Dive(1).GetUnreadableFields(*Dive(1).GetUserPlanPoint(1)), 0u);
+  EXPECT_TRUE(plan.CaluclateDivePlans(true, 0, true));
+  ASSERT_TRUE(plan.SavePlanGroup(PathOf("corrected.ccp")));
+  EXPECT_NE(ReadFileText(PathOf("corrected.ccp")).find("\r\n100~600~3500.00~0~18.00~45.00~0.70~0~0\r\n"),
+            std::string::npos);
+}
+
 TEST_F(PlanFilesTest, DamagedFilesGiveTheirMessageAndAUsablePlan) {
   struct Case {
     std::string text;

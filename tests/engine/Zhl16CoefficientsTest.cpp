@@ -20,38 +20,62 @@ void ExpectSame(const Zhl16Compartment& a, const Zhl16Compartment& b) {
 
 }  // namespace
 
-TEST(Zhl16CoefficientsTest, PublishedValuesInEachVariant) {
-  const CZhl16Coefficients table;
-  Zhl16Compartment values;
-  ASSERT_TRUE(table.GetCompartment(kZhl16C, 0, values));
-  EXPECT_EQ(values.nitrogenHalfTimeMin, 4.0);
-  EXPECT_EQ(values.heliumHalfTimeMin, 1.51);
-  EXPECT_EQ(values.nitrogenAMbar, 1259.9);
-  EXPECT_EQ(values.nitrogenB, 0.505);
-  EXPECT_EQ(values.heliumAMbar, 1742.4);
-  EXPECT_EQ(values.heliumB, 0.4245);
-  // The variants differ only in nitrogen a, from compartment 5 to 15.
-  ASSERT_TRUE(table.GetCompartment(kZhl16A, 4, values));
-  EXPECT_EQ(values.nitrogenAMbar, 666.7);
-  ASSERT_TRUE(table.GetCompartment(kZhl16C, 4, values));
-  EXPECT_EQ(values.nitrogenAMbar, 620.0);
-  ASSERT_TRUE(table.GetCompartment(kZhl16Custom, 4, values));
-  EXPECT_EQ(values.nitrogenAMbar, 620.0);
-  ASSERT_TRUE(table.GetCompartment(kZhl16A, 15, values));
-  EXPECT_EQ(values.nitrogenHalfTimeMin, 635.0);
-  EXPECT_EQ(values.nitrogenAMbar, 232.7);
-  EXPECT_EQ(values.heliumB, 0.9267);
-}
+namespace {
 
-TEST(Zhl16CoefficientsTest, TheFourthCompartmentHasItsPublishedNitrogenBInEveryVariant) {
-  // 18.5 min nitrogen half-time, a 0.7562 bar, b 0.7825 in every published ZH-L16 table.
+// Buhlmann's ZH-L16 tables as published, a in bar: nitrogen half-time (min), ZH-L16A nitrogen a,
+// ZH-L16C nitrogen a, nitrogen b, helium half-time (min), helium a, helium b. ZH-L16C differs
+// from ZH-L16A only in nitrogen a of compartments 5 to 15.
+struct PublishedCompartment {
+  double nitrogenHalfTimeMin;
+  double nitrogenABarA;
+  double nitrogenABarC;
+  double nitrogenB;
+  double heliumHalfTimeMin;
+  double heliumABar;
+  double heliumB;
+};
+
+constexpr PublishedCompartment kPublishedZhl16[16] = {
+    {4.0, 1.2599, 1.2599, 0.5050, 1.51, 1.7424, 0.4245},
+    {8.0, 1.0000, 1.0000, 0.6514, 3.02, 1.3830, 0.5747},
+    {12.5, 0.8618, 0.8618, 0.7222, 4.72, 1.1919, 0.6527},
+    {18.5, 0.7562, 0.7562, 0.7825, 6.99, 1.0458, 0.7223},
+    {27.0, 0.6667, 0.6200, 0.8126, 10.21, 0.9220, 0.7582},
+    {38.3, 0.5933, 0.5043, 0.8434, 14.48, 0.8205, 0.7957},
+    {54.3, 0.5282, 0.4410, 0.8693, 20.53, 0.7305, 0.8279},
+    {77.0, 0.4701, 0.4000, 0.8910, 29.11, 0.6502, 0.8553},
+    {109.0, 0.4187, 0.3750, 0.9092, 41.20, 0.5950, 0.8757},
+    {146.0, 0.3798, 0.3500, 0.9222, 55.19, 0.5545, 0.8903},
+    {187.0, 0.3497, 0.3295, 0.9319, 70.69, 0.5333, 0.8997},
+    {239.0, 0.3223, 0.3065, 0.9403, 90.34, 0.5189, 0.9073},
+    {305.0, 0.2971, 0.2835, 0.9477, 115.29, 0.5181, 0.9122},
+    {390.0, 0.2737, 0.2610, 0.9544, 147.42, 0.5176, 0.9171},
+    {498.0, 0.2523, 0.2480, 0.9602, 188.24, 0.5172, 0.9217},
+    {635.0, 0.2327, 0.2327, 0.9653, 240.03, 0.5119, 0.9267},
+};
+
+}  // namespace
+
+// Every value of ZH-L16A, ZH-L16C and the custom variant, which starts as ZH-L16C. The table
+// holds a in millibar. A printed value has at most four decimals, so any change of one digit
+// moves it by far more than the tolerance.
+TEST(Zhl16CoefficientsTest, EveryVariantHoldsThePublishedTable) {
   const CZhl16Coefficients table;
-  const Zhl16Compartment published{18.5, 6.99, 756.2, 0.7825, 1045.8, 0.7223};
   for (const int variant : {kZhl16A, kZhl16C, kZhl16Custom}) {
-    SCOPED_TRACE(variant);
-    Zhl16Compartment values;
-    ASSERT_TRUE(table.GetCompartment(variant, 3, values));
-    ExpectSame(values, published);
+    for (int c = 0; c < 16; ++c) {
+      SCOPED_TRACE(testing::Message() << "variant " << variant << ", compartment " << c + 1);
+      const PublishedCompartment& published = kPublishedZhl16[c];
+      Zhl16Compartment values;
+      ASSERT_TRUE(table.GetCompartment(variant, c, values));
+      const double nitrogenABar = variant == kZhl16A ? published.nitrogenABarA : published.nitrogenABarC;
+      constexpr double kTolerance = 1e-9;
+      EXPECT_NEAR(values.nitrogenHalfTimeMin, published.nitrogenHalfTimeMin, kTolerance);
+      EXPECT_NEAR(values.nitrogenAMbar, nitrogenABar * 1000, kTolerance);
+      EXPECT_NEAR(values.nitrogenB, published.nitrogenB, kTolerance);
+      EXPECT_NEAR(values.heliumHalfTimeMin, published.heliumHalfTimeMin, kTolerance);
+      EXPECT_NEAR(values.heliumAMbar, published.heliumABar * 1000, kTolerance);
+      EXPECT_NEAR(values.heliumB, published.heliumB, kTolerance);
+    }
   }
 }
 
