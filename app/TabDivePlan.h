@@ -13,6 +13,7 @@
 
 #include "app/DiveSettingsSheet.h"
 #include "app/core/PointEditing.h"
+#include "app/core/PointList.h"
 #include "app/core/ProfileReadout.h"
 #include "controls/ResizablePage.h"
 #include "engine/Gas.h"
@@ -100,7 +101,10 @@ class CTabDivePlan : public controls::CResizablePage, public CProfileReadout, pu
   void OnAddPoint(bool insert);
   void OnUpdatePoint();
   void OnDeletePoint();
+  // The list follows the dive's points: drawn again only when what it shows changed, and the
+  // row asked for selected (see SetSelectedRow) when it is not the selected one.
   void RefillPointList();
+  void ShowPointList();
   void ReselectPoint(int row);
   void SelectRow(int row);
   void ShowSelectedPoint();
@@ -130,6 +134,7 @@ class CTabDivePlan : public controls::CResizablePage, public CProfileReadout, pu
   controls::CNumSpinCtrl* setPointSpin_ = nullptr;
   controls::CGasComboCompletion* gasBox_ = nullptr;
   controls::CColorListCtrl* pointList_ = nullptr;
+  PointList listed_;  // what the point list shows
   bool initialised_ = false;
   int index_ = -1;
   CDivePlan* dive_ = nullptr;
