@@ -66,7 +66,8 @@ class CTabDivePlan : public controls::CResizablePage, public CProfileReadout, pu
   void SetSelectedRow(int row) { selectedRow_ = row; }
   int GetSelectedRow() const { return selectedRow_; }
   views::CXYLineGraph* Graph() const { return graph_; }
-  // The time under the graph's cursor in the graph's present size and data; 0 without a graph.
+  // The time under the graph's cursor in the graph's present size and data; 0 without a graph or
+  // while the cursor reads nothing (off the plot, or on a calculation that did not complete).
   int CursorTimeSec();
   // The sheet over control 2116; null before the page's window is made.
   DiveSettingsSheet* SettingsSheet() const { return settingsSheet_.get(); }

@@ -486,6 +486,8 @@ TEST(DivePage, ATrimixDiveIsDrawnAndAClosedCircuitDiveBailsOutFromTheGraphCursor
   EXPECT_EQ(run.Run({"--no-splash", path}), 0);
 }
 
+// Where the graph reads nothing there is no cursor line either, and the Details window shows the
+// first step without data, as for no cursor at all; where it reads, all three show one time.
 TEST(DivePage, AFailedDiveReadsNothingUnderTheCursorAndOffersNoBailout) {
   TempFolders folders;
   const std::string path = (folders.Root() / "Failed.ccp").string();
@@ -521,17 +523,38 @@ TEST(DivePage, AFailedDiveReadsNothingUnderTheCursorAndOffersNoBailout) {
     mouse.MouseMove(graph->ClientToScreen(wxPoint(graph->GetClientSize().x / 2, graph->GetClientSize().y / 2)));
   };
   auto cursorOnThePlot = [&] { return graph->IsCursorInPlot() && graph->GetCursorX() > 0; };
+  // Whether the vertical cursor line shows in the plot: most of the column under the cursor.
+  auto cursorLineDrawn = [&] {
+    const wxImage shot = CaptureWindow(*graph).ConvertToImage();
+    const views::PixelRect& plot = graph->PlotLayout().plotRect;
+    const int x = graph->CursorPixel().x;
+    int lined = 0;
+    for (int y = plot.top + 1; y < plot.bottom; ++y) {
+      lined += shot.GetRed(x, y) == views::kCursorColour.red && shot.GetGreen(x, y) == views::kCursorColour.green &&
+               shot.GetBlue(x, y) == views::kCursorColour.blue;
+    }
+    return lined > plot.Height() / 2;
+  };
+  auto details = [] { return MainWindow()->Details(); };
   ProgramRun run;
   run.Answer(wxID_NO);  // plan past six hours? no
   AgreeToTheDisclaimer(run)
       .Then("the air dive drawn", [] { return MainWindowOnScreen() && SetsNamed(*Page().Graph(), "Depth") == 1; },
             [&] {
               graph = Page().Graph();
+              RunCommand(ID_VIEW_DETAILS);
+              details()->Move(0, 0);  // clear of the graph
               MainWindow()->Raise();
             })
       .Then("the air dive's graph drawn", Drawn([&] { return graph; }), pointAtTheMiddle)
-      .Then("the air dive read at the cursor", [&] { return cursorOnThePlot() && readoutBoxHasText(); },
-            [] { ShowTab(1); })
+      .Then("the air dive read at the cursor",
+            [&] { return cursorOnThePlot() && readoutBoxHasText() && details()->values.stepTimeSec > 0; },
+            [&] {
+              EXPECT_TRUE(cursorLineDrawn());
+              EXPECT_EQ(details()->values.stepTimeSec, graph->GetCursorX());
+              EXPECT_TRUE(details()->values.hasData);
+              ShowTab(1);
+            })
       .Then("the failed dive",
             [&] {
               return MainWindow()->GetActiveTab() == 1 && Page(1).Graph()->IsShownOnScreen() &&
@@ -557,6 +580,9 @@ TEST(DivePage, AFailedDiveReadsNothingUnderTheCursorAndOffersNoBailout) {
         EXPECT_FALSE(Page(1).FormatLoggedReadoutItem(graph->GetCursorX(), 0).empty());
         EXPECT_TRUE(views::ReadoutItems(*graph, graph->Page()).empty());
         EXPECT_FALSE(readoutBoxHasText());
+        EXPECT_FALSE(cursorLineDrawn());
+        EXPECT_EQ(details()->values.stepTimeSec, 0);
+        EXPECT_FALSE(details()->values.hasData);
         SaveScreenshot(Page(1), "dive-page-failed.png");
         wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
       })
