@@ -201,7 +201,7 @@ void CTabDivePlan::SelectRow(int row) {
   }
   if (row >= 0) {
     pointList_->SetItemState(row, kSelectedAndFocused, kSelectedAndFocused);
-    pointList_->EnsureVisible(row);
+    pointList_->BringIntoView(row);
   }
   resetting_ = wasResetting;
 }

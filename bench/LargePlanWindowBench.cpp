@@ -3,7 +3,8 @@
 //    points each, to the window ready: everything the open posted handled and the page drawn;
 //  - StartWithThirtyDivesOnCommandLine: the same plan named on the command line, from making the
 //    main window to the window ready;
-//  - CloseThirtyDives: from the close of that window to its end;
+//  - CloseThirtyDives: the close of such a window, asked for as soon as it shows (what the open
+//    posted still waiting), to the window's end;
 //  - OpenDayOfOneSecondPoints: File > Open of a dive of 86,000 one-second points, the dive's
 //    calculation included (a question about planning past six hours is answered Yes).
 // Needs a display: xvfb-run -a build/release/bench/large_plan_window_bench
@@ -128,13 +129,14 @@ struct Scene {
   std::string ThirtyDives() const { return (folder / "Thirty dives.ccp").string(); }
   std::string DayOfSeconds() const { return (folder / "Day of seconds.ccp").string(); }
 
-  // The main window as the program makes it after the disclaimer, on the screen and settled.
-  app::CDivePlannerDlg* MakeMainWindow(const std::string& commandLinePlan = {}) {
+  // The main window as the program makes it after the disclaimer, on the screen, and settled
+  // unless asked not to be.
+  app::CDivePlannerDlg* MakeMainWindow(const std::string& commandLinePlan = {}, bool settled = true) {
     auto* window = new app::CDivePlannerDlg("1, 0, 0, 1", recentFiles);
     if (!commandLinePlan.empty()) window->SetAutoOpen(commandLinePlan);
     window->OnInitDialog();
     window->Show();
-    RunLoopUntilIdle();
+    if (settled) RunLoopUntilIdle();
     return window;
   }
 
@@ -199,9 +201,7 @@ void StartWithThirtyDivesOnCommandLine(benchmark::State& state) {
 void CloseThirtyDives(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    app::CDivePlannerDlg* window = scene->MakeMainWindow();
-    window->OpenPlanFile(scene->ThirtyDives());
-    RunLoopUntilIdle();
+    app::CDivePlannerDlg* window = scene->MakeMainWindow(scene->ThirtyDives(), false);
     state.ResumeTiming();
     const Clock::time_point start = Clock::now();
     const bool closed = Scene::Close(window);

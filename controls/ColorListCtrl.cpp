@@ -16,9 +16,23 @@ constexpr int kHeaderTextMargins = 2 * 6;
 }  // namespace
 
 CColorListCtrl::CColorListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style)
-    : wxListCtrl(parent, id, position, size, style | wxLC_VIRTUAL) {}
+    : wxListCtrl(parent, id, position, size, style | wxLC_VIRTUAL) {
+  Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+    event.Skip();
+    if (rowToBringIntoView_ >= 0 && IsShownOnScreen()) BringIntoView(rowToBringIntoView_);
+  });
+}
 
 wxColour CColorListCtrl::RowTextColour(long data) { return data == 1 ? wxColour(50, 205, 50) : wxColour(0, 0, 0); }
+
+void CColorListCtrl::BringIntoView(long row) {
+  if (!IsShownOnScreen()) {
+    rowToBringIntoView_ = row;
+    return;
+  }
+  rowToBringIntoView_ = -1;
+  if (row >= 0 && row < GetItemCount()) EnsureVisible(row);
+}
 
 void CColorListCtrl::SetRows(long count, CellText text, RowData data) {
   text_ = std::move(text);

@@ -25,6 +25,9 @@ class CColorListCtrl : public wxListCtrl {
   // reaches the list's right edge.
   void FitColumns(const std::vector<int>& rows);
   static wxColour RowTextColour(long data);
+  // Scrolls the row into sight now or, while the list is not on the screen (on a page behind
+  // another), as soon as it shows: scrolling a list the toolkit has not yet shown logs criticals.
+  void BringIntoView(long row);
 
  protected:
   wxString OnGetItemText(long item, long column) const override;
@@ -33,6 +36,7 @@ class CColorListCtrl : public wxListCtrl {
  private:
   CellText text_;
   RowData data_;
+  long rowToBringIntoView_ = -1;
   // What OnGetItemAttr hands out: the toolkit copies it at once.
   mutable wxItemAttr rowAttr_;
 };
