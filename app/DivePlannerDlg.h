@@ -15,6 +15,7 @@
 //   DivePlannerDlgPages.cpp         what the dive pages are told: units, new gases, the row to select
 //   DivePlannerDlgLanguage.cpp      the choice of the user interface's language
 #include <array>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -234,7 +235,10 @@ class CDivePlannerDlg : public wxFrame {
   void OnRenameDiveMessage();
   void OnRefreshView();
   void OnDiveTabSelected();
+  // A dive was calculated (or marked for it): its page is drawn again once the messages waiting
+  // now have been handled, however many of them told of it.
   void OnDiveCalculated(int index);
+  void RefreshCalculatedDives();
   void OnPlanLoaded(int index);
 
   void BindPageMessages();
@@ -255,6 +259,8 @@ class CDivePlannerDlg : public wxFrame {
   wxWeakRef<views::CDetails> details_;  // the window destroys itself when it is closed
   std::array<CTabDivePlan*, kMaxDives> pages_{};
   std::array<std::string, kMaxDives> tabCaptions_;  // whole, as the dive commands quote them
+  std::bitset<kMaxDives> calculatedDives_;  // pages still to draw again
+  bool refreshQueued_ = false;
   views::CDivePlanTablesHtml diveTables_;
   views::CGasConsumptionTablesHtml gasTables_;
   wxIconBundle icons_;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/DivePlannerDlg.h"
+#include "views/core/ProfileGraphFeed.h"
 
 namespace app {
 namespace {
@@ -56,7 +57,8 @@ void CDivePlannerDlg::UpdateDetails(int step, int diveIndex) {
   views::DetailsValues& values = details_->values;
   values.stepTimeSec = step;
   const CDivePlan* dive = planGroup_.GetDivePlan(diveIndex);
-  values.hasData = dive != nullptr && dive->IsStepsComputed() && dive->GetStepCount() > 0;
+  values.hasData =
+      dive != nullptr && dive->IsStepsComputed() && dive->GetStepCount() > 0 && views::IsProfileReadable(*dive);
   if (values.hasData) CopyStep(*dive, std::clamp(step, 0, dive->GetStepCount() - 1), values);
   details_->DrawReadouts();
 }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <wx/utils.h>
 
 #include "app/DivePlannerDlg.h"
@@ -38,8 +40,23 @@ void CDivePlannerDlg::OnDiveTabSelected() {
 
 void CDivePlannerDlg::OnDiveCalculated(int index) {
   if (index < 0 || index >= GetTabCount() || pages_[static_cast<std::size_t>(index)] == nullptr) return;
-  pages_[static_cast<std::size_t>(index)]->RefreshAll();
-  SetTabCaption(planGroup_.GetDiveName(index), index, planGroup_.IsBailoutDive(index));
+  // A plan being read tells of each dive at every setting, and a calculation of the dives of a
+  // plan of every one of them: each page is drawn once, after the last of these.
+  calculatedDives_.set(static_cast<std::size_t>(index));
+  if (refreshQueued_) return;
+  refreshQueued_ = true;
+  CallAfter([this] { RefreshCalculatedDives(); });
+}
+
+void CDivePlannerDlg::RefreshCalculatedDives() {
+  refreshQueued_ = false;
+  const std::bitset<kMaxDives> dives = std::exchange(calculatedDives_, {});
+  for (int index = 0; index < GetTabCount(); ++index) {
+    CTabDivePlan* page = DivePage(index);
+    if (!dives.test(static_cast<std::size_t>(index)) || page == nullptr) continue;
+    page->RefreshAll();
+    SetTabCaption(planGroup_.GetDiveName(index), index, planGroup_.IsBailoutDive(index));
+  }
   ShowCursorStepInDetails();
 }
 

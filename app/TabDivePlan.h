@@ -13,6 +13,7 @@
 
 #include "app/DiveSettingsSheet.h"
 #include "app/core/PointEditing.h"
+#include "app/core/PointList.h"
 #include "app/core/ProfileReadout.h"
 #include "controls/ResizablePage.h"
 #include "engine/Gas.h"
@@ -65,7 +66,8 @@ class CTabDivePlan : public controls::CResizablePage, public CProfileReadout, pu
   void SetSelectedRow(int row) { selectedRow_ = row; }
   int GetSelectedRow() const { return selectedRow_; }
   views::CXYLineGraph* Graph() const { return graph_; }
-  // The time under the graph's cursor in the graph's present size and data; 0 without a graph.
+  // The time under the graph's cursor in the graph's present size and data; 0 without a graph or
+  // while the cursor reads nothing (off the plot, or on a calculation that did not complete).
   int CursorTimeSec();
   // The sheet over control 2116; null before the page's window is made.
   DiveSettingsSheet* SettingsSheet() const { return settingsSheet_.get(); }
@@ -100,7 +102,10 @@ class CTabDivePlan : public controls::CResizablePage, public CProfileReadout, pu
   void OnAddPoint(bool insert);
   void OnUpdatePoint();
   void OnDeletePoint();
+  // The list follows the dive's points: drawn again only when what it shows changed, and the
+  // row asked for selected (see SetSelectedRow) when it is not the selected one.
   void RefillPointList();
+  void ShowPointList();
   void ReselectPoint(int row);
   void SelectRow(int row);
   void ShowSelectedPoint();
@@ -130,6 +135,7 @@ class CTabDivePlan : public controls::CResizablePage, public CProfileReadout, pu
   controls::CNumSpinCtrl* setPointSpin_ = nullptr;
   controls::CGasComboCompletion* gasBox_ = nullptr;
   controls::CColorListCtrl* pointList_ = nullptr;
+  PointList listed_;  // what the point list shows
   bool initialised_ = false;
   int index_ = -1;
   CDivePlan* dive_ = nullptr;

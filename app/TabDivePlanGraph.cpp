@@ -40,7 +40,7 @@ void CTabDivePlan::FeedGraph() {
 int CTabDivePlan::CursorTimeSec() {
   if (graph_ == nullptr) return 0;
   graph_->LayOutPlot();
-  return graph_->GetCursorX();
+  return graph_->IsCursorReading() ? graph_->GetCursorX() : 0;
 }
 
 void CTabDivePlan::UpdateGraphLabels() {
@@ -57,10 +57,12 @@ void CTabDivePlan::BindGraphMessages() {
     });
   };
   bind(WMU_GRAPH_CURSOR_MOVED, [this](std::intptr_t cursorSec, std::intptr_t) {
-    // One profile step per second: the step under the cursor is its time. A page out of sight,
-    // resized with the sheet, has no say in what the Details window shows.
+    // One profile step per second: the step under the cursor is its time; a cursor that reads
+    // nothing shows the first step, as no cursor does. A page out of sight, resized with the
+    // sheet, has no say in what the Details window shows.
     CDivePlannerDlg* main = MainWindowOfPage();
-    if (main != nullptr && main->GetActiveTab() == index_) main->UpdateDetails(static_cast<int>(cursorSec), index_);
+    if (main == nullptr || main->GetActiveTab() != index_) return;
+    main->UpdateDetails(graph_ != nullptr && graph_->IsCursorReading() ? static_cast<int>(cursorSec) : 0, index_);
   });
   // The calculations these start end, like every other, in the main window's refresh of the page.
   // The settings of the plan about to be shown come to the front first, so that what the diver

@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -153,27 +154,34 @@ void CTabDivePlan::OnDeletePoint() {
 
 void CTabDivePlan::RefillPointList() {
   if (dive_ == nullptr) return;
-  const PointListTable table = BuildPointList(*dive_, units_);
-  wxWindowUpdateLocker frozen(pointList_);
-  pointList_->DeleteAllItems();
-  pointList_->DeleteAllColumns();
-  for (std::size_t column = 0; column < table.columns.size(); ++column) {
-    const PointListColumn& header = table.columns[column];
-    pointList_->InsertColumn(static_cast<long>(column), wxString::FromUTF8(header.header),
-                             ListAlignment(header.alignment), header.startingWidth);
+  PointList listed(*dive_, units_);
+  if (listed == listed_) {
+    // A calculation that left the points as they were: the list, its selection, its scrolling
+    // and the fields the diver may be typing in stay as they are.
+    if (selectedRow_ != FirstSelectedRow(*pointList_)) ReselectPoint(selectedRow_);
+    UpdatePointButtons();
+    return;
   }
-  for (std::size_t row = 0; row < table.rows.size(); ++row) {
-    const PointListRow& line = table.rows[row];
-    const long item = pointList_->InsertItem(static_cast<long>(row), wxString::FromUTF8(line.cells.front()));
-    for (std::size_t column = 1; column < line.cells.size(); ++column) {
-      pointList_->SetItem(item, static_cast<int>(column), wxString::FromUTF8(line.cells[column]));
-    }
-    pointList_->SetRowData(item, line.itemData);
-  }
-  for (int column = 0; column < pointList_->GetColumnCount(); ++column) {
-    pointList_->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
-  }
+  listed_ = std::move(listed);
+  ShowPointList();
   ReselectPoint(selectedRow_);
+}
+
+void CTabDivePlan::ShowPointList() {
+  wxWindowUpdateLocker frozen(pointList_);
+  pointList_->DeleteAllColumns();
+  const std::vector<PointListColumn>& columns = listed_.Columns();
+  for (std::size_t column = 0; column < columns.size(); ++column) {
+    pointList_->InsertColumn(static_cast<long>(column), wxString::FromUTF8(columns[column].header),
+                             ListAlignment(columns[column].alignment), columns[column].startingWidth);
+  }
+  pointList_->SetRows(
+      listed_.RowCount(),
+      [this](long row, long column) {
+        return wxString::FromUTF8(listed_.CellText(static_cast<int>(row), static_cast<std::size_t>(column)));
+      },
+      [this](long row) { return listed_.RowData(static_cast<int>(row)); });
+  pointList_->FitColumns(listed_.WidestRows());
 }
 
 void CTabDivePlan::ReselectPoint(int row) {
@@ -193,7 +201,7 @@ void CTabDivePlan::SelectRow(int row) {
   }
   if (row >= 0) {
     pointList_->SetItemState(row, kSelectedAndFocused, kSelectedAndFocused);
-    pointList_->EnsureVisible(row);
+    pointList_->BringIntoView(row);
   }
   resetting_ = wasResetting;
 }

@@ -189,7 +189,7 @@ void CGraph::DrawZoomRect(wxDC& dc) {
 }
 
 void CGraph::DrawCursorLines(wxDC& dc) {
-  if (!IsCursorInPlot()) return;
+  if (!IsCursorReading()) return;
   const PixelPoint cursor = CursorPixel();
   const PixelRect& plot = PlotLayout().plotRect;
   dc.SetPen(wxPen(ToColour(kCursorColour)));

@@ -1,6 +1,10 @@
 #include "app/core/PointList.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <tuple>
+#include <utility>
 
 #include "engine/DivePlan.h"
 #include "engine/NumberText.h"
@@ -10,6 +14,9 @@
 
 namespace app {
 namespace {
+
+// More gases than this and only those of the longest names are measured.
+constexpr std::size_t kMostGasesMeasured = 16;
 
 bool HasWholeMinutes(const CPlanPoint& point) { return point.durationSec % 60 == 0; }
 
@@ -32,42 +39,89 @@ double DisplayDepth(double metres, UnitSystem units) {
   return units == UnitSystem::kImperial ? RoundToStep(metres * kFeetPerMetre, 1) : metres;
 }
 
-PointListTable BuildPointList(const CDivePlan& dive, UnitSystem units) {
-  std::vector<const CPlanPoint*> points;
-  for (int row = 0; row < ListedPointCount(dive); ++row) points.push_back(ListedPoint(dive, row));
-  const bool anyNoClearSurface = std::ranges::any_of(points, [](const CPlanPoint* p) { return p->noClearSurface; });
-  const bool minutesAndSeconds = !std::ranges::all_of(points, [](const CPlanPoint* p) { return HasWholeMinutes(*p); });
-
-  PointListTable table;
-  table.columns.push_back({ResourceString(IDS_SEGMENT), ColumnAlignment::kCentre, 65});
-  table.columns.push_back({ResourceString(units == UnitSystem::kImperial ? IDS_GRAPH_DEPTH_FEET : IDS_GRAPH_DEPTH_METRES),
-                           ColumnAlignment::kRight, 65});
-  if (anyNoClearSurface) table.columns.push_back({ResourceString(IDS_NO_CLEAR_SURFACE), ColumnAlignment::kCentre, 10});
-  table.columns.push_back({ResourceString(minutesAndSeconds ? IDS_DURATION_MMSS : IDS_DURATION_MINS),
-                           ColumnAlignment::kRight, 100});
-  table.columns.push_back({ResourceString(IDS_CIRCUIT), ColumnAlignment::kCentre, 50});
-  table.columns.push_back({ResourceString(IDS_GAS_MIX), ColumnAlignment::kLeft, 9});
-  table.columns.push_back({ResourceString(IDS_PPO2), ColumnAlignment::kLeft, 90});
-
-  const std::string closedCircuit = ResourceString(IDS_CLOSED_CIRCUIT);
-  const std::string openCircuit = ResourceString(IDS_OPEN_CIRCUIT);
-  const std::string diluent = ResourceString(IDS_GRAPH_DILUENT) + " - ";
-  const std::string gas = ResourceString(IDS_GRAPH_GAS) + " - ";
-  const std::string noClearSurface = ResourceString(IDS_NO_CLEAR_SURFACE);
-  for (std::size_t row = 0; row < points.size(); ++row) {
-    const CPlanPoint& point = *points[row];
-    PointListRow& line = table.rows.emplace_back();
-    line.itemData = dive.IsBailoutMode() && !point.bailout ? kPlannedBeforeBailoutRow : kOrdinaryRow;
-    line.cells.push_back(FormatC("%02d", static_cast<int>(row) + 1));
-    line.cells.push_back(FormatC("%.0f     ", DisplayDepth(point.GetDepth(), units)));
-    if (anyNoClearSurface) line.cells.push_back(point.noClearSurface ? noClearSurface : std::string());
-    line.cells.push_back(minutesAndSeconds ? FormatC("%d:%02d        ", point.durationSec / 60, point.durationSec % 60)
-                                           : FormatC("%d        ", point.durationSec / 60));
-    line.cells.push_back(point.closedCircuit ? closedCircuit : openCircuit);
-    line.cells.push_back((point.closedCircuit ? diluent : gas) + MixName(point.oxygenPercent, point.heliumPercent) + "  ");
-    line.cells.push_back(FormatC(" %.2f", point.closedCircuit ? point.setPointBar : OpenCircuitPpo2(dive, point)));
+PointList::PointList(const CDivePlan& dive, UnitSystem units)
+    : units_(units),
+      words_{ResourceString(IDS_CLOSED_CIRCUIT), ResourceString(IDS_OPEN_CIRCUIT),
+             ResourceString(IDS_GRAPH_DILUENT) + " - ", ResourceString(IDS_GRAPH_GAS) + " - ",
+             ResourceString(IDS_NO_CLEAR_SURFACE)} {
+  const int count = ListedPointCount(dive);
+  rows_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  bool anyNoClearSurface = false;
+  for (int row = 0; row < count; ++row) {
+    const CPlanPoint* point = ListedPoint(dive, row);
+    if (point == nullptr) break;
+    anyNoClearSurface = anyNoClearSurface || point->noClearSurface;
+    minutesAndSeconds_ = minutesAndSeconds_ || !HasWholeMinutes(*point);
+    rows_.push_back({point->GetDepth(), point->durationSec, point->oxygenPercent, point->heliumPercent,
+                     point->closedCircuit ? point->setPointBar : OpenCircuitPpo2(dive, *point), point->closedCircuit,
+                     point->noClearSurface,
+                     dive.IsBailoutMode() && !point->bailout ? kPlannedBeforeBailoutRow : kOrdinaryRow});
   }
-  return table;
+  AddColumn(Cell::kSegment, IDS_SEGMENT, ColumnAlignment::kCentre, 65);
+  AddColumn(Cell::kDepth, units == UnitSystem::kImperial ? IDS_GRAPH_DEPTH_FEET : IDS_GRAPH_DEPTH_METRES,
+            ColumnAlignment::kRight, 65);
+  if (anyNoClearSurface) AddColumn(Cell::kNoClearSurface, IDS_NO_CLEAR_SURFACE, ColumnAlignment::kCentre, 10);
+  AddColumn(Cell::kDuration, minutesAndSeconds_ ? IDS_DURATION_MMSS : IDS_DURATION_MINS, ColumnAlignment::kRight, 100);
+  AddColumn(Cell::kCircuit, IDS_CIRCUIT, ColumnAlignment::kCentre, 50);
+  AddColumn(Cell::kGasMix, IDS_GAS_MIX, ColumnAlignment::kLeft, 9);
+  AddColumn(Cell::kPpo2, IDS_PPO2, ColumnAlignment::kLeft, 90);
+}
+
+void PointList::AddColumn(Cell cell, int headerId, ColumnAlignment alignment, int startingWidth) {
+  columns_.push_back({ResourceString(headerId), alignment, startingWidth});
+  cells_.push_back(cell);
+}
+
+std::string PointList::GasText(const Row& row) const {
+  return (row.closedCircuit ? words_.diluent : words_.gas) + MixName(row.oxygenPercent, row.heliumPercent) + "  ";
+}
+
+std::string PointList::CellText(int row, std::size_t column) const {
+  if (row < 0 || row >= RowCount() || column >= cells_.size()) return {};
+  const Row& line = rows_[static_cast<std::size_t>(row)];
+  switch (cells_[column]) {
+    case Cell::kSegment: return FormatC("%02d", row + 1);
+    case Cell::kDepth: return FormatC("%.0f     ", DisplayDepth(line.depthMetres, units_));
+    case Cell::kNoClearSurface: return line.noClearSurface ? words_.noClearSurface : std::string();
+    case Cell::kDuration:
+      return minutesAndSeconds_ ? FormatC("%d:%02d        ", line.durationSec / 60, line.durationSec % 60)
+                                : FormatC("%d        ", line.durationSec / 60);
+    case Cell::kCircuit: return line.closedCircuit ? words_.closedCircuit : words_.openCircuit;
+    case Cell::kGasMix: return GasText(line);
+    case Cell::kPpo2: return FormatC(" %.2f", line.ppo2Bar);
+  }
+  return {};
+}
+
+long PointList::RowData(int row) const {
+  return row >= 0 && row < RowCount() ? rows_[static_cast<std::size_t>(row)].data : kOrdinaryRow;
+}
+
+std::vector<int> PointList::WidestRows() const {
+  std::vector<int> widest;
+  if (rows_.empty()) return widest;
+  auto rowOfLargest = [this](auto member) {
+    return static_cast<int>(std::ranges::max_element(rows_, {}, member) - rows_.begin());
+  };
+  widest = {RowCount() - 1, rowOfLargest(&Row::depthMetres), rowOfLargest(&Row::durationSec),
+            rowOfLargest(&Row::ppo2Bar)};
+  if (auto noClearSurface = std::ranges::find_if(rows_, &Row::noClearSurface); noClearSurface != rows_.end()) {
+    widest.push_back(static_cast<int>(noClearSurface - rows_.begin()));
+  }
+  // The first row of each gas, named with its circuit's word.
+  std::map<std::tuple<bool, double, double>, int> firstOfGas;
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    const Row& line = rows_[row];
+    firstOfGas.try_emplace({line.closedCircuit, line.oxygenPercent, line.heliumPercent}, static_cast<int>(row));
+  }
+  std::vector<std::pair<std::size_t, int>> gases;  // the length of the gas's text, its first row
+  for (const auto& [gas, row] : firstOfGas) gases.emplace_back(GasText(rows_[static_cast<std::size_t>(row)]).size(), row);
+  const std::size_t measured = std::min(gases.size(), kMostGasesMeasured);
+  std::ranges::partial_sort(gases, gases.begin() + static_cast<std::ptrdiff_t>(measured), std::greater<>());
+  for (std::size_t i = 0; i < measured; ++i) widest.push_back(gases[i].second);
+  std::ranges::sort(widest);
+  widest.erase(std::unique(widest.begin(), widest.end()), widest.end());
+  return widest;
 }
 
 }  // namespace app

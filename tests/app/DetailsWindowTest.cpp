@@ -1,7 +1,8 @@
 // The Details window of the real program: View -> Details opens one window on the selected dive
 // at its graph's cursor, the main window shows other steps in it, and closing it clears the main
-// window's reference. After a settings change, a tab change, a resize or maximise and File > New it shows
-// the selected dive at its graph's cursor, as moving the cursor away and back would.
+// window's reference. After a settings change, a tab change, a resize or maximise it shows
+// the selected dive at its graph's cursor, as moving the cursor away and back would; after a dive
+// is added and after File > New, where the graph has nothing to read, the first step without data.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -122,6 +124,23 @@ ProgramRun& ThenCursorAwayAndBack(ProgramRun& run, const std::string& change, Pr
             [before] { return MainWindow()->Details()->values.stepTimeSec == before->timeSec; },
             [before, change, next = std::move(next)] {
               EXPECT_EQ(Shown(*MainWindow()->Details()), before->figures) << "after " << change;
+              next();
+            });
+}
+
+// The step that checks a change after which the selected dive's graph has no profile to read:
+// once ready, the cursor moves over the plot, and neither a cursor line nor a read-out shows,
+// while the Details window stays on the first step, without data, as for no cursor at all; then
+// next acts.
+ProgramRun& ThenNothingReadAtTheCursor(ProgramRun& run, const std::string& change, ProgramRun::Condition ready,
+                                       ProgramRun::Action next) {
+  return run.Then(change, std::move(ready), [] { MoveMouseAcrossPlot(0.3); })
+      .Then("the cursor on the plot after " + change,
+            [] { return SelectedGraph().IsCursorInPlot() && !wxTheApp->HasPendingEvents(); },
+            [change, next = std::move(next)] {
+              EXPECT_FALSE(SelectedGraph().IsCursorReading()) << "after " << change;
+              EXPECT_EQ(MainWindow()->Details()->values.stepTimeSec, 0) << "after " << change;
+              EXPECT_FALSE(MainWindow()->Details()->values.hasData) << "after " << change;
               next();
             });
 }
@@ -314,13 +333,13 @@ TEST(DetailsWindow, FollowsTheSelectedDiveAtTheCursorThroughSettingsTabsResizeAn
                         [&] { return SelectedGraph().GetClientSize().x > graphSize.x && atCursor(); },
                         [] { RunCommand(ID_DIVE_ADD); });
   // The new dive's tab comes to the front, without a profile yet.
-  ThenCursorAwayAndBack(run, "a dive added",
+  ThenNothingReadAtTheCursor(run, "a dive added",
                         [&] {
                           return MainWindow()->GetActiveTab() == 2 && !details()->values.hasData &&
                                  !SelectedGraph().PlotLayout().plotRect.IsEmpty();
                         },
                         [] { RunCommand(ID_FILE_NEW_PLAN); });
-  ThenCursorAwayAndBack(run, "File > New",
+  ThenNothingReadAtTheCursor(run, "File > New",
                         [&] {
                           return MainWindow()->PlanGroup().GetDiveCount() == 1 && !details()->values.hasData &&
                                  !SelectedGraph().PlotLayout().plotRect.IsEmpty();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
 #include <wx/listctrl.h>
@@ -357,6 +358,99 @@ TEST(DivePage, PointsAreAddedInsertedUpdatedRefusedCutAndPastedAndListedInTheirU
   EXPECT_EQ(run.Run({"--no-splash", path}), 0);
 }
 
+// A plan of thirty dives of 1,500 points each, named on the command line, lists every point: it
+// opens on the last row, and Home and End show the first and the last. A calculation of every
+// dive, the one shown among them, leaves the list as the diver left it: scrolled back to the top
+// with the last row selected, and a depth being typed.
+TEST(DivePage, ThirtyDivesOfLongPlansListEveryPointAndACalculationLeavesTheListAsItWas) {
+  TempFolders folders;
+  const std::string path = (folders.Root() / "Thirty long dives.ccp").string();
+  constexpr int kPoints = 1500;
+  {
+    // From the surface to 10 m, a point every two seconds, then 90 s on EAN32 at 21 m.
+    CPlanGroup plan;
+    plan.CreateDefaultPlan();
+    for (int index = 0; index < CPlanGroup::kMaxDives; ++index) {
+      if (index > 0) {
+        ASSERT_TRUE(plan.AddDivePlan());
+      }
+      CDivePlan& dive = *plan.GetDivePlan(index);
+      dive.SetSurfaceInterval(2 * 3600);
+      AddBenchmarkPoint(dive, 0, 0, 21, 0);
+      for (int i = 1; i < kPoints - 1; ++i) AddBenchmarkPoint(dive, 10 + (i % 5) * 0.1, 2, 21, 0);
+      AddBenchmarkPoint(dive, 21, 90, 32, 0);
+    }
+    ASSERT_TRUE(plan.SavePlanGroup(path));
+  }
+  auto depthField = [] { return dynamic_cast<wxTextCtrl*>(Page().FindWindow(IDC_DEPTH_EDIT))->GetValue(); };
+  auto row = [](int index) {
+    std::vector<std::string> cells;
+    for (int column = 0; column < PointList().GetColumnCount(); ++column) cells.push_back(Cell(index, column));
+    return cells;
+  };
+  // Whether the row shows, if only in part at the bottom.
+  auto inSight = [](int index) {
+    return PointList().GetTopItem() <= index && index <= PointList().GetTopItem() + PointList().GetCountPerPage();
+  };
+  auto lastRowSelectedInSight = [inSight] { return Page().GetSelectedRow() == kPoints - 1 && inSight(kPoints - 1); };
+  auto everyDiveCalculated = [] {
+    for (int index = 0; index < CPlanGroup::kMaxDives; ++index) {
+      if (!Dive(index).IsCalculationCompleted()) return false;
+    }
+    return true;
+  };
+  std::uint64_t graphBefore = 0;
+  ProgramRun run;
+  AgreeToTheDisclaimer(run)
+      .Then("the plan open on its last row",
+            [lastRowSelectedInSight] {
+              return MainWindowOnScreen() && MainWindow()->GetTabCount() == CPlanGroup::kMaxDives &&
+                     Dive().IsCalculationCompleted() && PointList().GetItemCount() == kPoints && lastRowSelectedInSight();
+            },
+            [&] {
+              MainWindow()->Raise();
+              EXPECT_EQ(PointList(CPlanGroup::kMaxDives - 1).GetItemCount(), kPoints);
+              EXPECT_EQ(Header(2), "Duration (mm:ss)");
+              // EAN32 at 21 m under 1000 mbar: 3.1 bar x 32 % = 0.99 bar.
+              EXPECT_EQ(row(kPoints - 1),
+                        (std::vector<std::string>{"1500", "21     ", "1:30        ", "OC", "Gas - 32% Nitrox  ", " 0.99"}));
+              EXPECT_EQ(depthField(), "21");  // the entry fields show the selected point
+              ClickRow(kPoints - 2);
+            })
+      .Then("the row before the last selected", [] { return Page().GetSelectedRow() == kPoints - 2; },
+            [] { PressKey(WXK_HOME); })
+      .Then("the first row selected and in sight", [inSight] { return Page().GetSelectedRow() == 0 && inSight(0); },
+            [&] {
+              EXPECT_EQ(row(0), (std::vector<std::string>{"01", "0     ", "0:00        ", "OC", "Gas - Air  ", " 0.21"}));
+              // Air at 10.1 m: 2.01 bar x 21 % = 0.42 bar.
+              EXPECT_EQ(row(1), (std::vector<std::string>{"02", "10     ", "0:02        ", "OC", "Gas - Air  ", " 0.42"}));
+            })
+      .Then("the start of the list drawn", Drawn([] { return &Page(); }), [] {
+        SaveScreenshot(Page(), "dive-page-thirty-long-dives.png");
+        PressKey(WXK_END);
+      })
+      .Then("the last row selected again", lastRowSelectedInSight, [] {
+        PointList().EnsureVisible(0);  // scrolled back to the top, the last row still selected
+        TypeInto(IDC_DEPTH_EDIT, "33");
+      })
+      .Then("the top in sight and a depth typed", [&] { return inSight(0) && depthField() == "33"; }, [&] {
+        graphBefore = Page().Graph()->Revision();
+        MainWindow()->PlanGroup().CaluclateDivePlans(true, 0, true);
+      })
+      .Then("every dive calculated and the page drawn again",
+            [&] {
+              return everyDiveCalculated() && Page().Graph()->Revision() != graphBefore && !wxTheApp->HasPendingEvents();
+            },
+            [&] {
+              EXPECT_TRUE(inSight(0));
+              EXPECT_EQ(Page().GetSelectedRow(), kPoints - 1);
+              EXPECT_EQ(PointList().GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), kPoints - 1);
+              EXPECT_EQ(depthField(), "33");
+              MainWindow()->Close();
+            });
+  EXPECT_EQ(run.Run({"--no-splash", path}), 0);
+}
+
 TEST(DivePage, ATrimixDiveIsDrawnAndAClosedCircuitDiveBailsOutFromTheGraphCursorAndReturns) {
   TempFolders folders;
   const std::string path = (folders.Root() / "Trimix.ccp").string();
@@ -486,6 +580,8 @@ TEST(DivePage, ATrimixDiveIsDrawnAndAClosedCircuitDiveBailsOutFromTheGraphCursor
   EXPECT_EQ(run.Run({"--no-splash", path}), 0);
 }
 
+// Where the graph reads nothing there is no cursor line either, and the Details window shows the
+// first step without data, as for no cursor at all; where it reads, all three show one time.
 TEST(DivePage, AFailedDiveReadsNothingUnderTheCursorAndOffersNoBailout) {
   TempFolders folders;
   const std::string path = (folders.Root() / "Failed.ccp").string();
@@ -521,17 +617,38 @@ TEST(DivePage, AFailedDiveReadsNothingUnderTheCursorAndOffersNoBailout) {
     mouse.MouseMove(graph->ClientToScreen(wxPoint(graph->GetClientSize().x / 2, graph->GetClientSize().y / 2)));
   };
   auto cursorOnThePlot = [&] { return graph->IsCursorInPlot() && graph->GetCursorX() > 0; };
+  // Whether the vertical cursor line shows in the plot: most of the column under the cursor.
+  auto cursorLineDrawn = [&] {
+    const wxImage shot = CaptureWindow(*graph).ConvertToImage();
+    const views::PixelRect& plot = graph->PlotLayout().plotRect;
+    const int x = graph->CursorPixel().x;
+    int lined = 0;
+    for (int y = plot.top + 1; y < plot.bottom; ++y) {
+      lined += shot.GetRed(x, y) == views::kCursorColour.red && shot.GetGreen(x, y) == views::kCursorColour.green &&
+               shot.GetBlue(x, y) == views::kCursorColour.blue;
+    }
+    return lined > plot.Height() / 2;
+  };
+  auto details = [] { return MainWindow()->Details(); };
   ProgramRun run;
   run.Answer(wxID_NO);  // plan past six hours? no
   AgreeToTheDisclaimer(run)
       .Then("the air dive drawn", [] { return MainWindowOnScreen() && SetsNamed(*Page().Graph(), "Depth") == 1; },
             [&] {
               graph = Page().Graph();
+              RunCommand(ID_VIEW_DETAILS);
+              details()->Move(0, 0);  // clear of the graph
               MainWindow()->Raise();
             })
       .Then("the air dive's graph drawn", Drawn([&] { return graph; }), pointAtTheMiddle)
-      .Then("the air dive read at the cursor", [&] { return cursorOnThePlot() && readoutBoxHasText(); },
-            [] { ShowTab(1); })
+      .Then("the air dive read at the cursor",
+            [&] { return cursorOnThePlot() && readoutBoxHasText() && details()->values.stepTimeSec > 0; },
+            [&] {
+              EXPECT_TRUE(cursorLineDrawn());
+              EXPECT_EQ(details()->values.stepTimeSec, graph->GetCursorX());
+              EXPECT_TRUE(details()->values.hasData);
+              ShowTab(1);
+            })
       .Then("the failed dive",
             [&] {
               return MainWindow()->GetActiveTab() == 1 && Page(1).Graph()->IsShownOnScreen() &&
@@ -557,6 +674,9 @@ TEST(DivePage, AFailedDiveReadsNothingUnderTheCursorAndOffersNoBailout) {
         EXPECT_FALSE(Page(1).FormatLoggedReadoutItem(graph->GetCursorX(), 0).empty());
         EXPECT_TRUE(views::ReadoutItems(*graph, graph->Page()).empty());
         EXPECT_FALSE(readoutBoxHasText());
+        EXPECT_FALSE(cursorLineDrawn());
+        EXPECT_EQ(details()->values.stepTimeSec, 0);
+        EXPECT_FALSE(details()->values.hasData);
         SaveScreenshot(Page(1), "dive-page-failed.png");
         wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
       })

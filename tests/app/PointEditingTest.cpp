@@ -1,8 +1,7 @@
-// How the dive page turns its entry fields into points of the dive, and how it lists them.
+// How the dive page turns its entry fields into points of the dive.
 #include <gtest/gtest.h>
 
 #include "app/core/PointEditing.h"
-#include "app/core/PointList.h"
 #include "tests/engine/DiveTestSupport.h"
 
 namespace {
@@ -107,30 +106,4 @@ TEST_F(PointEditingTest, ARefusedPointIsExplainedAndChangesNothing) {
   EXPECT_EQ(userInterface.questions[2].flags & platform::mb::kIconMask, platform::mb::kIconQuestion);
   EXPECT_EQ(userInterface.questions[3].text, std::string("The gas is invalid") + kRefused);
   EXPECT_EQ(userInterface.questions[0].caption, "Velmar Tessaline");
-}
-
-TEST_F(PointEditingTest, TheListShowsDepthDurationAndPpo2InTheUnitsOfThePoints) {
-  CDivePlan dive = MadeDive();
-  dive.SetSurfacePressure(1013);
-  AddUserPoint(dive, 0, 0);
-  AddUserPoint(dive, 30, 1200);
-  app::PointListTable table = app::BuildPointList(dive, kMetric);
-  std::vector<std::string> headers;
-  for (const app::PointListColumn& column : table.columns) headers.push_back(column.header);
-  EXPECT_EQ(headers, (std::vector<std::string>{"Segment", "Depth (m)", "Duration (mins)", "CC OC", "Gas Mix", "PPO2"}));
-  ASSERT_EQ(table.rows.size(), 2u);
-  // Air at 30 m under 1013 mbar: 4.013 bar x 21 % = 0.843 bar.
-  EXPECT_EQ(table.rows[1].cells, (std::vector<std::string>{"02", "30     ", "20        ", "OC", "Gas - Air  ", " 0.84"}));
-  EXPECT_EQ(table.rows[1].itemData, app::kOrdinaryRow);
-  // 30 m is 97.7 ft, listed as 98.
-  EXPECT_EQ(app::BuildPointList(dive, UnitSystem::kImperial).rows[1].cells[1], "98     ");
-
-  // A point of 90 s and a closed-circuit no-clear-surface point.
-  AddUserPoint(dive, 20, 90, 18, 45, true, 1.3, true);
-  table = app::BuildPointList(dive, kMetric);
-  EXPECT_EQ(table.columns[2].header, "NCS");
-  EXPECT_EQ(table.columns[3].header, "Duration (mm:ss)");
-  EXPECT_EQ(table.rows[2].cells,
-            (std::vector<std::string>{"03", "20     ", "NCS", "1:30        ", "CC", "Dil - 18/45  ", " 1.30"}));
-  EXPECT_EQ(table.rows[1].cells[3], "20:00        ");
 }

@@ -193,18 +193,35 @@ TEST(MemDC, DrawsOffScreenAndCopiesOnceAtTheEnd) {
   EXPECT_EQ(clipped.Rect(), wxRect(20, 5, 30, 30));
 }
 
-TEST(ColorList, RowsWithItemDataOneShowGreenText) {
+// The list asks for its rows as it draws them; its columns are sized as the toolkit sizes a
+// stored list's columns to header and contents.
+TEST(ColorList, RowsWithItemDataOneShowGreenTextAndColumnsFitAsTheToolkitFitsThem) {
   wxFrame frame(nullptr, wxID_ANY, "List");
-  auto* list = new controls::CColorListCtrl(&frame, wxID_ANY, wxDefaultPosition, wxSize(200, 100));
-  list->InsertColumn(0, "Depth");
-  list->InsertItem(0, "30");
-  list->InsertItem(1, "21");
-  const wxColour background = list->GetItemBackgroundColour(1);
-  EXPECT_TRUE(list->SetRowData(0, 0));
-  EXPECT_TRUE(list->SetRowData(1, 1));
+  const wxString depths[] = {"30", "21", "1000000000000"};
+  auto* list = new controls::CColorListCtrl(&frame, wxID_ANY, wxDefaultPosition, wxSize(400, 100));
+  auto* stored = new wxListCtrl(&frame, wxID_ANY, wxDefaultPosition, wxSize(400, 100), wxLC_REPORT | wxBORDER_THEME);
+  for (wxListCtrl* each : {static_cast<wxListCtrl*>(list), stored}) {
+    each->InsertColumn(0, "Depth");
+    each->InsertColumn(1, "Gas Mix");
+  }
+  list->SetRows(3, [&](long row, long column) { return column == 0 ? depths[row] : wxString("Air"); },
+                [](long row) { return row == 1 ? 1L : 0L; });
+  ASSERT_EQ(list->GetItemCount(), 3);
+  EXPECT_EQ(list->GetItemText(2, 0), "1000000000000");
+  EXPECT_EQ(list->GetItemText(2, 1), "Air");
   EXPECT_EQ(list->GetItemTextColour(0), wxColour(0, 0, 0));
   EXPECT_EQ(list->GetItemTextColour(1), wxColour(50, 205, 50));
-  EXPECT_EQ(list->GetItemData(1), 1);
-  EXPECT_EQ(list->GetItemBackgroundColour(1), background);
-  EXPECT_FALSE(list->SetRowData(7, 1));
+
+  // Measured on the header alone, then on the widest row.
+  list->FitColumns({});
+  stored->SetColumnWidth(0, wxLIST_AUTOSIZE_USEHEADER);
+  EXPECT_EQ(list->GetColumnWidth(0), stored->GetColumnWidth(0));
+  for (long row = 0; row < 3; ++row) stored->InsertItem(row, depths[row]);
+  EXPECT_EQ(list->GetItemBackgroundColour(1), stored->GetItemBackgroundColour(1));
+  list->FitColumns({2});
+  stored->SetColumnWidth(0, wxLIST_AUTOSIZE_USEHEADER);
+  EXPECT_EQ(list->GetColumnWidth(0), stored->GetColumnWidth(0));
+  EXPECT_GT(list->GetColumnWidth(0), list->GetTextExtent("1000000000000").x);
+  // The last column reaches the list's right edge.
+  EXPECT_GE(list->GetColumnWidth(0) + list->GetColumnWidth(1), list->GetClientSize().x);
 }

@@ -122,6 +122,9 @@ class GraphModel {
   // The mouse, kept within the plot's edges.
   PixelPoint MouseCursorPixel() const { return cursorPoint_; }
   bool IsCursorInPlot() const { return layout_.plotRect.Widened().Contains(CursorPixel()); }
+  // Whether the cursor reads the graph: on the plot of a calculation that did not fail. The cursor
+  // line, the read-out and what the owner shows of the cursor (the Details window) follow it.
+  bool IsCursorReading() const { return IsCursorInPlot() && !calculationFailed; }
 
   // --- Mouse. Each answers whether the graph must be redrawn. ---
   void OnLButtonDown(PixelPoint point);

@@ -233,7 +233,7 @@ std::vector<ReadoutItem> ReadoutItems(const GraphModel& graph, const IGraphPage*
     items.push_back({std::move(text)});
     return items;
   }
-  if (!graph.IsCursorInPlot() || graph.calculationFailed) return items;
+  if (!graph.IsCursorReading()) return items;
   const int t = graph.GetCursorX();
   items.push_back({ResourceString(IDS_GRAPH_TIME) + " " + MinutesSeconds(t)});
   if (page == nullptr) return items;

@@ -102,6 +102,8 @@ void SetProfileGraphLabels(GraphModel& graph, UnitSystem units, bool hasDive) {
   graph.SetDrawData(hasDive);
 }
 
+bool IsProfileReadable(const CDivePlan& dive) { return dive.IsReviewDive() || dive.IsCalculationCompleted(); }
+
 void FeedProfileGraph(GraphModel& graph, const CDivePlan* dive, bool calculationPending, UnitSystem units) {
   graph.RemoveAllDataSets();
   graph.SetAutoRangeX(true);
@@ -112,7 +114,7 @@ void FeedProfileGraph(GraphModel& graph, const CDivePlan* dive, bool calculation
   graph.bailoutMode = dive->IsBailoutMode();
   graph.diveReview = dive->IsReviewDive();
   // A review dive shows the log as it is, calculated or not.
-  graph.calculationFailed = !dive->IsReviewDive() && !dive->IsCalculationCompleted();
+  graph.calculationFailed = !IsProfileReadable(*dive);
   graph.warningBox = !dive->IsReviewDive() && calculated && !dive->IsWarningFree();
   if (dive->GetPlanPlusPointCount() == 0 || (dive->IsBailoutMode() && !dive->IsBailoutPlanPresent())) return;
   const double scale = Imperial(units) ? kFeetPerMetre : 1;

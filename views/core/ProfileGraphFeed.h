@@ -23,5 +23,8 @@ void SetProfileGraphLabels(GraphModel& graph, UnitSystem units, bool hasDive);
 // gas switches and the no-clear-surface legs are drawn only for a calculation that completed;
 // a planned dive whose calculation did not complete is marked failed.
 void FeedProfileGraph(GraphModel& graph, const CDivePlan* dive, bool calculationPending, UnitSystem units);
+// Whether the dive's profile can be read at a cursor: a review dive's always, a planned dive's once
+// its calculation completed.
+bool IsProfileReadable(const CDivePlan& dive);
 
 }  // namespace views
