@@ -16,7 +16,8 @@ void CAnchorLayout::AddAnchor(wxWindow* child, Anchor topLeft, Anchor bottomRigh
   if (entries_.empty()) laidOut_ = Extent{client.Width(), client.Height()};
   const Box childBox{rect.GetLeft() - client.left, rect.GetTop() - client.top, rect.GetLeft() + rect.GetWidth() - client.left,
                      rect.GetTop() + rect.GetHeight() - client.top};
-  entries_.push_back(Entry{child, AnchorChild(childBox, client.Width(), client.Height(), topLeft, bottomRight), {}});
+  entries_.push_back(
+      Entry{child, AnchorChild(childBox, client.Width(), client.Height(), topLeft, bottomRight), childBox, {}});
   smallest_.reset();
 }
 
@@ -29,9 +30,12 @@ void CAnchorLayout::KeepAtLeast(int childId, wxSize least) {
 
 int CAnchorLayout::ArrangeChildren() {
   const Box client = ClientBox();
-  std::vector<Box> places;
-  for (const Entry& entry : entries_) places.push_back(PlaceChild(entry.place, client));
-  KeepRowsApart(places);
+  std::vector<Box> places, laidOut;
+  for (const Entry& entry : entries_) {
+    places.push_back(PlaceChild(entry.place, client));
+    laidOut.push_back(entry.laidOut);
+  }
+  KeepRowsApart(places, laidOut);
   int moved = 0;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     wxWindow* child = entries_[i].child.get();

@@ -18,7 +18,7 @@ class CAnchorLayout {
   void AddAnchor(int childId, Anchor topLeft, Anchor bottomRight) { AddAnchor(window_.FindWindow(childId), topLeft, bottomRight); }
   void AddAnchor(wxWindow* child, Anchor both) { AddAnchor(child, both, both); }
   void AddAnchor(int childId, Anchor both) { AddAnchor(childId, both, both); }
-  // The least size an anchored child that stretches may be given (by default a third of the size
+  // The least size an anchored child that stretches may be given (by default half the size
   // it was anchored at).
   void KeepAtLeast(int childId, wxSize least);
   // Moves every child to its place for the current client size; a child whose place and size
@@ -34,6 +34,7 @@ class CAnchorLayout {
   struct Entry {
     wxWeakRef<wxWindow> child;
     AnchoredPlace place;
+    Box laidOut;  // its place in the client it was anchored in
     Extent least;
   };
   Box ClientBox() const;
