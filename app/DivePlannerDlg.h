@@ -173,6 +173,8 @@ class CDivePlannerDlg : public wxFrame {
   // After the units preference changed: every page's depth field follows.
   void SetTabDepthUnits(UnitSystem units);
   wxToolBar* ToolBar() const { return toolBar_; }
+  // The client area, which scrolls where the window is smaller than its layout.
+  controls::CScrolledArea* ScrolledArea() const { return area_; }
 
  private:
   bool CreateFrameFromTemplate();

@@ -38,7 +38,9 @@ CScrolledArea::CScrolledArea(wxWindow* parent)
     LayOut();
   });
   Bind(wxEVT_MOUSEWHEEL, &CScrolledArea::OnWheel, this);
-  Bind(wxEVT_CHILD_FOCUS, &CScrolledArea::OnChildFocus, this);
+  // Every control that takes the keyboard is shown, however it took it: some composite controls
+  // tell their parents nothing.
+  Bind(wxEVT_IDLE, &CScrolledArea::OnIdle, this);
 }
 
 CScrolledArea::~CScrolledArea() {
@@ -117,9 +119,12 @@ void CScrolledArea::OnWheel(wxMouseEvent& event) {
   else ScrollTo(offset_ - wxPoint(0, step));
 }
 
-void CScrolledArea::OnChildFocus(wxChildFocusEvent& event) {
+void CScrolledArea::OnIdle(wxIdleEvent& event) {
   event.Skip();
-  if (const wxWindow* focus = FindFocus()) ScrollToShow(*focus);
+  wxWindow* focus = FindFocus();
+  if (focus == shownFocus_.get()) return;
+  shownFocus_ = focus;
+  if (focus != nullptr) ScrollToShow(*focus);
 }
 
 bool CScrolledArea::RectInContent(const wxWindow& window, wxRect& rect) const {

@@ -7,6 +7,7 @@
 
 #include <wx/panel.h>
 #include <wx/scrolbar.h>
+#include <wx/weakref.h>
 
 #include "controls/core/ScrollGeometry.h"
 
@@ -31,6 +32,9 @@ class CScrolledArea : public wxPanel {
   void ScrollToShow(const wxWindow& window);
 
   bool ShowsScrollBars() const { return layout_.horizontalBar || layout_.verticalBar; }
+  // Whether the control that has the keyboard now was scrolled into view as it took it (which
+  // happens once the events of its taking it are handled).
+  bool ShowedFocus() const { return FindFocus() == shownFocus_.get(); }
   // The content's point at the area's top left.
   wxPoint ScrollOffset() const { return offset_; }
   // The part of the content shown, in the content's coordinates.
@@ -40,7 +44,8 @@ class CScrolledArea : public wxPanel {
   void OnParentSize(wxSizeEvent& event);
   void OnScroll(wxScrollEvent& event);
   void OnWheel(wxMouseEvent& event);
-  void OnChildFocus(wxChildFocusEvent& event);
+  // Scrolls the control that took the keyboard into view.
+  void OnIdle(wxIdleEvent& event);
   void ScrollTo(wxPoint offset);
   void PlaceBars();
   // The window's rectangle in the content's coordinates; nothing when it is not inside the content.
@@ -55,6 +60,7 @@ class CScrolledArea : public wxPanel {
   int barThickness_ = 0;
   ScrollLayout layout_;
   wxPoint offset_;
+  wxWeakRef<wxWindow> shownFocus_;  // the control with the keyboard when last looked at
 };
 
 }  // namespace controls

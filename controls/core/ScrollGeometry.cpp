@@ -26,7 +26,7 @@ class AxisLayout {
       const int to = span.To(laidOut);
       startGap = std::min(startGap, from);
       endGap = std::min(endGap, laidOut - to);
-      if (span.Stretches() && span.least <= 0) span.least = (std::max(0, to - from) + 2) / 3;
+      if (span.Stretches() && span.least <= 0) span.least = (std::max(0, to - from) + 1) / 2;
     }
     startMargin_ = std::max(0, startGap);
     endMargin_ = std::max(0, endGap);
@@ -89,8 +89,7 @@ int ScrollOffsetToShow(int offset, int view, int content, int itemStart, int ite
     if (itemStart < offset || itemStart >= offset + view) offset = itemStart;
   } else {
     const int room = std::min(margin, (view - length) / 2);
-    if (itemStart - room < offset) offset = itemStart - room;
-    else if (itemEnd + room > offset + view) offset = itemEnd + room - view;
+    if (itemStart - room < offset || itemEnd + room > offset + view) offset = itemEnd + room - view;
   }
   return ClampScrollOffset(offset, view, content);
 }

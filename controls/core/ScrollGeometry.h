@@ -9,7 +9,7 @@
 namespace controls {
 
 // An anchored child as laid out, with the least width and height it may be given along an axis
-// on which it stretches (0: a third of its laid-out size).
+// on which it stretches (0: half its laid-out size, rounded up).
 struct AnchoredChild {
   AnchoredPlace place;
   Extent least;
@@ -39,8 +39,9 @@ ScrollLayout LayOutScrolling(Extent client, Extent smallest, int barThickness);
 int ClampScrollOffset(int offset, int view, int content);
 
 // The offset along one axis that shows the item [itemStart, itemEnd) whole, with the margin around
-// it where the view has room for it, moving the view as little as possible; an item longer than
-// the view shows its start, unless its start shows already.
+// it where the view has room for it. An item shown so stays where it is; otherwise the view moves
+// to end just past it, so that as much as it can of what comes before the item (its label) shows
+// too. An item longer than the view shows from its start, unless its start shows already.
 int ScrollOffsetToShow(int offset, int view, int content, int itemStart, int itemEnd, int margin);
 
 }  // namespace controls

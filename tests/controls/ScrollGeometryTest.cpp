@@ -16,10 +16,10 @@ TEST(SmallestLayout, FixedChildrenStayWithinTheMarginsAndStretchedOnesKeepTheirL
   const AnchoredChild label{AnchorChild(Box{10, 10, 130, 30}, 200, 100, anchor::kTopLeft, anchor::kTopLeft), {}};
   const AnchoredChild list{AnchorChild(Box{10, 40, 190, 70}, 200, 100, anchor::kTopLeft, anchor::kBottomRight), {}};
   const AnchoredChild ok{AnchorChild(Box{140, 75, 190, 95}, 200, 100, anchor::kBottomRight, anchor::kBottomRight), {}};
-  // Across, the label's right edge 130 needs 140; the list keeps a third of its 180 (60 <= W - 20)
-  // and the button its left edge at W - 60 >= 10. Down, the list keeps a third of its 30
-  // (10 <= H - 70): 80; the label needs 35 and the button 35.
-  EXPECT_EQ(controls::SmallestLayoutSize({label, list, ok}, Extent{200, 100}), (Extent{140, 80}));
+  // Across, the label's right edge 130 needs 140; the list keeps half its 180 (90 <= W - 20) and
+  // the button its left edge at W - 60 >= 10. Down, the list keeps half its 30 (15 <= H - 70): 85;
+  // the label needs 35 and the button 35.
+  EXPECT_EQ(controls::SmallestLayoutSize({label, list, ok}, Extent{200, 100}), (Extent{140, 85}));
   // A list that must keep 100 x 25: 120 across, still under the label's 140, and 95 down.
   AnchoredChild largerList = list;
   largerList.least = Extent{100, 25};
@@ -31,7 +31,7 @@ TEST(SmallestLayout, FixedChildrenStayWithinTheMarginsAndStretchedOnesKeepTheirL
   // W / 2 - 20 (truncated) reaches 10 at W = 60.
   const AnchoredChild centred{
       AnchorChild(Box{80, 80, 120, 95}, 200, 100, anchor::kBottomCentre, anchor::kBottomCentre), {}};
-  EXPECT_EQ(controls::SmallestLayoutSize({list, centred}, Extent{200, 100}).width, 80);  // the list's 60 + 20
+  EXPECT_EQ(controls::SmallestLayoutSize({list, centred}, Extent{200, 100}).width, 110);  // the list's 90 + 20
   EXPECT_EQ(controls::SmallestLayoutSize({centred, AnchoredChild{list.place, Extent{1, 1}}}, Extent{200, 100}).width,
             60);
   // Nothing anchored: nothing to keep.
@@ -57,11 +57,13 @@ TEST(Scrolling, BarsShowWhereTheSmallestSizeDoesNotFitAndEachBarTakesRoomFromThe
             (ScrollLayout{Extent{1600, 1200}, Extent{1600, 1200}, false, false}));
 }
 
-TEST(Scrolling, AControlIsScrolledIntoViewWithTheLeastMoveAndTheOffsetStaysWithinTheContent) {
+TEST(Scrolling, AControlIsScrolledIntoViewWithWhatComesBeforeItAndTheOffsetStaysWithinTheContent) {
   // A view of 500 onto content of 1300, margin 8.
-  EXPECT_EQ(controls::ScrollOffsetToShow(0, 500, 1300, 100, 200, 8), 0);      // already shown
-  EXPECT_EQ(controls::ScrollOffsetToShow(0, 500, 1300, 900, 1000, 8), 508);   // its end at 1008
-  EXPECT_EQ(controls::ScrollOffsetToShow(600, 500, 1300, 300, 400, 8), 292);  // its start at 292
+  EXPECT_EQ(controls::ScrollOffsetToShow(0, 500, 1300, 100, 200, 8), 0);     // already shown
+  EXPECT_EQ(controls::ScrollOffsetToShow(0, 500, 1300, 900, 1000, 8), 508);  // the view ends at 1008
+  // Back towards the start the view also ends just past the item, showing what comes before it.
+  EXPECT_EQ(controls::ScrollOffsetToShow(900, 500, 1300, 700, 800, 8), 308);
+  EXPECT_EQ(controls::ScrollOffsetToShow(600, 500, 1300, 300, 400, 8), 0);
   // 496 long in a view of 500: 2 to spare on each side.
   EXPECT_EQ(controls::ScrollOffsetToShow(0, 500, 1300, 200, 696, 8), 198);
   // Longer than the view: its start, unless that shows already.
