@@ -56,7 +56,13 @@ bool CHelpDlg::Show(bool show) {
 
 void CHelpDlg::FitOnWorkAreaNowAndOnScreen() {
   FitOnWorkArea(*this);
-  fitOnScreen_ = std::make_unique<framework::OnScreenWatch>(*this, [this] { FitOnWorkArea(*this); });
+  fitOnScreen_ = std::make_unique<framework::OnScreenWatch>(*this, [this] {
+    // With the window manager's frame a fixed-size dialog may no longer fit: only a sizable one
+    // can be made smaller.
+    const Box area = WorkAreaOf(*this);
+    if (GetSize().x > area.Width() || GetSize().y > area.Height()) framework::LetResize(*this);
+    FitOnWorkArea(*this);
+  });
 }
 
 }  // namespace controls
