@@ -24,9 +24,9 @@ wxRect WorkArea() { return wxDisplay(0u).GetClientArea(); }
 // The main window is laid out 1334 pixels wide, the generator 1172.
 bool ScreenSmallerThanTheLayouts() { return WorkArea().width < 1172; }
 
+// The screenshot's name with the screen's size, as 800x600.
 std::string Named(const std::string& what) {
-  const wxRect area = WorkArea();
-  return what + "-" + std::to_string(area.width) + "x" + std::to_string(area.height);
+  return what + "-" + std::to_string(WorkArea().width) + "x" + std::to_string(WorkArea().height);
 }
 
 // Whether the window, inside the area's content, shows whole along each axis on which the view has
@@ -41,15 +41,13 @@ testing::AssertionResult ShownInView(controls::CScrolledArea& area, wxWindow& wi
   if (shown(rect.x, rect.width, view.x, view.width) && shown(rect.y, rect.height, view.y, view.height)) {
     return testing::AssertionSuccess();
   }
-  return testing::AssertionFailure() << "control " << window.GetId() << " at " << rect.x << "," << rect.y << " "
-                                     << rect.width << "x" << rect.height << " outside the view " << view.x << ","
-                                     << view.y << " " << view.width << "x" << view.height;
+  return testing::AssertionFailure() << "control " << window.GetId() << " at " << rect.x << "," << rect.y
+                                     << ", the view at " << view.x << "," << view.y;
 }
 
 // The window lies on the work area, and its client area shows scroll bars on a small screen only.
 void ExpectOnTheWorkArea(wxTopLevelWindow& window, controls::CScrolledArea& area, bool scrolls) {
-  EXPECT_TRUE(WorkArea().Contains(window.GetScreenRect()))
-      << window.GetTitle() << " " << window.GetSize().x << "x" << window.GetSize().y;
+  EXPECT_TRUE(WorkArea().Contains(window.GetScreenRect())) << window.GetTitle();
   EXPECT_EQ(area.ShowsScrollBars(), scrolls) << window.GetTitle();
 }
 
@@ -83,10 +81,8 @@ ProgramRun& TabTo(ProgramRun& run, const std::string& what, std::function<contro
           wxWindow& focus = *wxWindow::FindFocus();
           EXPECT_TRUE(ShownInView(*area(), focus)) << "after " << walk->tabs << " Tabs";
           walk->last = &focus;
-          if (walk->tabs > 0 && focus.GetId() == id) {
-            walk->done = true;
-            return;
-          }
+          walk->done = walk->tabs > 0 && focus.GetId() == id;
+          if (walk->done) return;
           ++walk->tabs;
           PressKey(WXK_TAB);
         });
