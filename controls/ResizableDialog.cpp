@@ -15,7 +15,10 @@ CResizableDialog::CResizableDialog(int templateId, wxWindow* parent) : CHelpDlg(
 // The placement was saved as the dialog closed: a failure found now would have no window to be
 // told over.
 CResizableDialog::~CResizableDialog() {
-  if (layout_) layout_->RemoveAllAnchors();
+  if (!layout_) return;
+  layout_->RemoveAllAnchors();
+  ControlParent().Unbind(wxEVT_SIZE, &CResizableDialog::OnContentSize, this);
+  ScrolledArea()->Unbind(wxEVT_SIZE, &CResizableDialog::OnAreaSize, this);
 }
 
 long CResizableDialog::FrameStyle(const platform::DialogTemplate& dialog) const {
@@ -25,10 +28,7 @@ long CResizableDialog::FrameStyle(const platform::DialogTemplate& dialog) const 
 wxWindow* CResizableDialog::MakeControlParent() {
   wxWindow* content = CHelpDlg::MakeControlParent();
   layout_ = std::make_unique<CAnchorLayout>(*content);
-  content->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-    event.Skip();
-    layout_->ArrangeChildren();
-  });
+  content->Bind(wxEVT_SIZE, &CResizableDialog::OnContentSize, this);
   ScrolledArea()->Bind(wxEVT_SIZE, &CResizableDialog::OnAreaSize, this);
   return content;
 }
@@ -67,6 +67,11 @@ void CResizableDialog::EndModal(int result) {
 void CResizableDialog::SavePlacementAsItCloses() {
   const framework::WindowClosing closing;
   placement_.Save();
+}
+
+void CResizableDialog::OnContentSize(wxSizeEvent& event) {
+  event.Skip();
+  layout_->ArrangeChildren();
 }
 
 void CResizableDialog::OnAreaSize(wxSizeEvent& event) {

@@ -40,6 +40,7 @@ class CResizableDialog : public CHelpDlg {
   void AddAnchor(int childId, Anchor topLeft, Anchor bottomRight) { layout_->AddAnchor(childId, topLeft, bottomRight); }
 
  private:
+  void OnContentSize(wxSizeEvent& event);
   void OnAreaSize(wxSizeEvent& event);
   void SavePlacementAsItCloses();
 
