@@ -104,6 +104,7 @@ bool CDivePlannerDlg::OnInitDialog() {
   currentPlanFile_.clear();
 
   if (!CreateTabSheet()) return false;
+  area_->SetSmallestSize([this] { return anchors_->SmallestClientSize(); });
   diveTables_.SetParameters("Velmar Tessaline", "Oskerby Ltd.", "Dive Table", kMakerHomePage, "Velmar Home Page",
                             "#C0C0C0", "#000000", "#ff6666", "#ffffcc");
   CreateMenu();
@@ -138,7 +139,8 @@ bool CDivePlannerDlg::CreateFrameFromTemplate() {
   // The program's own template: the language is switched only later in the initialisation.
   std::optional<platform::DialogTemplate> dialog = platform::FindDialogTemplate(IDD_DIVEPLANNER_DIALOG);
   if (!dialog || !wxFrame::Create(nullptr, wxID_ANY, wxString::FromUTF8(dialog->caption))) return false;
-  body_ = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+  area_ = new controls::CScrolledArea(this);
+  body_ = &area_->Content();
   framework::BuildTemplateControls(body_, *dialog, nullptr);
   // The frame only marks where the dive-tab sheet goes.
   if (wxWindow* marker = body_->FindWindow(IDC_SHEET_FRAME)) marker->Hide();
@@ -178,6 +180,9 @@ bool CDivePlannerDlg::CreateTabSheet() {
   sheet_ = new controls::CResizableSheet("Hmm", body_, 0);
   pages_.fill(nullptr);
   if (AddDivePage(0) == nullptr) return false;
+  // The marker stands for the sheet in the layout, which can be no smaller than its pages' smallest
+  // layout with the tabs.
+  anchors_->KeepAtLeast(IDC_SHEET_FRAME, sheet_->CalcSizeFromPage(pages_[0]->Anchors().SmallestClientSize()));
   PlaceSheet();
   sheet_->SetActivePage(0);
   SetTabCaption("", 0, false);

@@ -34,6 +34,7 @@
 #include "controls/AnchorLayout.h"
 #include "controls/IconMenu.h"
 #include "controls/PlacementKeeper.h"
+#include "controls/ScrolledArea.h"
 #include "framework/WindowFrames.h"
 #include "controls/TabSheet.h"
 #include "engine/PlanGroup.h"
@@ -176,6 +177,8 @@ class CDivePlannerDlg : public wxFrame {
   // After the units preference changed: every page's depth field follows.
   void SetTabDepthUnits(UnitSystem units);
   wxToolBar* ToolBar() const { return toolBar_; }
+  // The client area, which scrolls where the window is smaller than its layout.
+  controls::CScrolledArea* ScrolledArea() const { return area_; }
 
  private:
   bool CreateFrameFromTemplate();
@@ -266,7 +269,8 @@ class CDivePlannerDlg : public wxFrame {
   wxIconBundle icons_;
   wxTimer timer_;
 
-  wxPanel* body_ = nullptr;
+  controls::CScrolledArea* area_ = nullptr;  // the client area, which scrolls on a small screen
+  wxPanel* body_ = nullptr;                  // the area's content: the toolbar and the sheet
   std::unique_ptr<controls::CAnchorLayout> anchors_;
   std::unique_ptr<controls::CPlacementKeeper> placement_;
   std::unique_ptr<framework::OnScreenWatch> firstKeys_;

@@ -37,7 +37,7 @@ bool CPreferences::OnInitDialog() {
 bool CPreferences::CreateSheet() {
   wxWindow* frame = FindWindow(IDC_SHEET_FRAME);
   if (frame == nullptr) return false;
-  sheet_ = new controls::CHelpPrpSheet(GetTitle(), this);
+  sheet_ = new controls::CHelpPrpSheet(GetTitle(), &ControlParent());
   sheet_->SetSize(frame->GetRect());
   frame->Hide();
   general_ = new CTabPreferencesGeneral;

@@ -3,6 +3,7 @@
 #include "controls/ContextHelpMode.h"
 #include "controls/HelpKeys.h"
 #include "controls/HelpPopup.h"
+#include "controls/PlacementStore.h"
 #include "framework/Help.h"
 
 namespace controls {
@@ -32,6 +33,36 @@ CHelpDlg::CHelpDlg(int templateId, wxWindow* parent) : TemplateDialog(templateId
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     if (HelpTopic() != 0) framework::ShowHelpTopic(framework::kDialogHelpContextBase + HelpTopic());
   }, framework::kIdHelp);
+}
+
+CHelpDlg::~CHelpDlg() = default;
+
+wxWindow* CHelpDlg::MakeControlParent() {
+  area_ = new CScrolledArea(this);
+  area_->SetSmallestSize([this] { return SmallestContentSize(); });
+  return &area_->Content();
+}
+
+int CHelpDlg::ShowModal() {
+  if (!Create()) return -1;
+  FitOnWorkAreaNowAndOnScreen();
+  return TemplateDialog::ShowModal();
+}
+
+bool CHelpDlg::Show(bool show) {
+  if (show && !IsShown() && Create()) FitOnWorkAreaNowAndOnScreen();
+  return TemplateDialog::Show(show);
+}
+
+void CHelpDlg::FitOnWorkAreaNowAndOnScreen() {
+  FitOnWorkArea(*this);
+  fitOnScreen_ = std::make_unique<framework::OnScreenWatch>(*this, [this] {
+    // With the window manager's frame a fixed-size dialog may no longer fit: only a sizable one
+    // can be made smaller.
+    const Box area = WorkAreaOf(*this);
+    if (GetSize().x > area.Width() || GetSize().y > area.Height()) framework::LetResize(*this);
+    FitOnWorkArea(*this);
+  });
 }
 
 }  // namespace controls

@@ -10,17 +10,27 @@ constexpr unsigned kGripHiddenWhileMaximised = 1u << 1;
 
 }  // namespace
 
-CResizableDialog::CResizableDialog(int templateId, wxWindow* parent)
-    : CHelpDlg(templateId, parent), layout_(*this), placement_(*this) {
-  Bind(wxEVT_SIZE, &CResizableDialog::OnSize, this);
-}
+CResizableDialog::CResizableDialog(int templateId, wxWindow* parent) : CHelpDlg(templateId, parent), placement_(*this) {}
 
 // The placement was saved as the dialog closed: a failure found now would have no window to be
 // told over.
-CResizableDialog::~CResizableDialog() { layout_.RemoveAllAnchors(); }
+CResizableDialog::~CResizableDialog() {
+  if (!layout_) return;
+  layout_->RemoveAllAnchors();
+  ControlParent().Unbind(wxEVT_SIZE, &CResizableDialog::OnContentSize, this);
+  ScrolledArea()->Unbind(wxEVT_SIZE, &CResizableDialog::OnAreaSize, this);
+}
 
 long CResizableDialog::FrameStyle(const platform::DialogTemplate& dialog) const {
   return CHelpDlg::FrameStyle(dialog) | wxRESIZE_BORDER;
+}
+
+wxWindow* CResizableDialog::MakeControlParent() {
+  wxWindow* content = CHelpDlg::MakeControlParent();
+  layout_ = std::make_unique<CAnchorLayout>(*content);
+  content->Bind(wxEVT_SIZE, &CResizableDialog::OnContentSize, this);
+  ScrolledArea()->Bind(wxEVT_SIZE, &CResizableDialog::OnAreaSize, this);
+  return content;
 }
 
 bool CResizableDialog::OnInitDialog() {
@@ -28,22 +38,21 @@ bool CResizableDialog::OnInitDialog() {
   // screen is smaller.
   const Extent smallest = SmallestWindowSize(Extent{GetSize().x, GetSize().y}, WorkAreaOf(*this));
   SetMinSize(wxSize(smallest.width, smallest.height));
-  grip_ = new CSizeGrip(this, !HasFlag(wxPOPUP_WINDOW) && IsTopLevel());
+  grip_ = new CSizeGrip(ScrolledArea(), !HasFlag(wxPOPUP_WINDOW) && IsTopLevel());
+  ScrolledArea()->KeepCornerFor(grip_);
   return CHelpDlg::OnInitDialog();
+}
+
+wxSize CResizableDialog::SmallestContentSize() const {
+  // Before the children are anchored they stay where the template put them.
+  return layout_ && layout_->HasAnchors() ? layout_->SmallestClientSize() : CHelpDlg::SmallestContentSize();
 }
 
 void CResizableDialog::EnableSaveRestore(const std::string& name, bool rectOnly) {
   placement_.EnableSaveRestore(name, rectOnly);
 }
 
-int CResizableDialog::ShowModal() {
-  if (!Create()) return -1;
-  FitOnWorkAreaNowAndOnScreen();
-  return CHelpDlg::ShowModal();
-}
-
 bool CResizableDialog::Show(bool show) {
-  if (show && !IsShown() && Create()) FitOnWorkAreaNowAndOnScreen();
   if (!show && IsShown() && !endingModal_) SavePlacementAsItCloses();  // a modeless dialog closing
   return CHelpDlg::Show(show);
 }
@@ -60,19 +69,17 @@ void CResizableDialog::SavePlacementAsItCloses() {
   placement_.Save();
 }
 
-void CResizableDialog::FitOnWorkAreaNowAndOnScreen() {
-  FitOnWorkArea(*this);
-  fitOnScreen_ = std::make_unique<framework::OnScreenWatch>(*this, [this] { FitOnWorkArea(*this); });
+void CResizableDialog::OnContentSize(wxSizeEvent& event) {
+  event.Skip();
+  layout_->ArrangeChildren();
 }
 
-void CResizableDialog::OnSize(wxSizeEvent& event) {
+void CResizableDialog::OnAreaSize(wxSizeEvent& event) {
   event.Skip();
-  if (grip_ != nullptr) {
-    if (IsMaximized()) grip_->HideFor(kGripHiddenWhileMaximised);
-    else grip_->ShowFor(kGripHiddenWhileMaximised);
-    grip_->UpdatePlace();
-  }
-  layout_.ArrangeChildren();
+  if (grip_ == nullptr) return;
+  if (IsMaximized()) grip_->HideFor(kGripHiddenWhileMaximised);
+  else grip_->ShowFor(kGripHiddenWhileMaximised);
+  grip_->UpdatePlace();
 }
 
 }  // namespace controls

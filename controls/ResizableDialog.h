@@ -1,6 +1,8 @@
 #pragma once
 // Resizable dialogs: the frame and the size grip resize them, the children follow their anchors,
-// the template size is the smallest size, and the placement can be saved under a name.
+// the template size is the smallest size, and the placement can be saved under a name. On a screen
+// smaller than that, the children keep their anchors down to the smallest size the anchors allow,
+// and below it the content scrolls.
 #include <memory>
 #include <string>
 
@@ -20,12 +22,11 @@ class CResizableDialog : public CHelpDlg {
   // while it still stands; a failure to save is told as soon as it has closed.
   void EnableSaveRestore(const std::string& name, bool rectOnly = false);
 
-  CAnchorLayout& Anchors() { return layout_; }
+  // The anchors of the controls (after Create).
+  CAnchorLayout& Anchors() { return *layout_; }
   CSizeGrip* Grip() const { return grip_; }
   const wxRect& NormalRect() const { return placement_.NormalRect(); }
 
-  // Both open the window within the work area of its display, never larger.
-  int ShowModal() override;
   // Hiding a modeless dialog saves its placement, while it is still on the screen.
   bool Show(bool show = true) override;
   // Saves the placement while the window is still on the screen.
@@ -33,22 +34,20 @@ class CResizableDialog : public CHelpDlg {
 
  protected:
   long FrameStyle(const platform::DialogTemplate& dialog) const override;
+  wxWindow* MakeControlParent() override;
   bool OnInitDialog() override;
-  void AddAnchor(int childId, Anchor topLeft, Anchor bottomRight) { layout_.AddAnchor(childId, topLeft, bottomRight); }
+  wxSize SmallestContentSize() const override;
+  void AddAnchor(int childId, Anchor topLeft, Anchor bottomRight) { layout_->AddAnchor(childId, topLeft, bottomRight); }
 
  private:
-  void OnSize(wxSizeEvent& event);
-  // Once on the screen, where the toolkit knows the window manager's frame, the window is
-  // fitted again with its frame.
-  void FitOnWorkAreaNowAndOnScreen();
-
-  CAnchorLayout layout_;
+  void OnContentSize(wxSizeEvent& event);
+  void OnAreaSize(wxSizeEvent& event);
   void SavePlacementAsItCloses();
 
+  std::unique_ptr<CAnchorLayout> layout_;
   CPlacementKeeper placement_;
   bool endingModal_ = false;  // the hiding that ends a modal loop saves nothing again
   CSizeGrip* grip_ = nullptr;
-  std::unique_ptr<framework::OnScreenWatch> fitOnScreen_;
 };
 
 }  // namespace controls

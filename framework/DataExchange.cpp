@@ -12,8 +12,11 @@ namespace {
 // The buttons of the group that starts with first, in the order they were made.
 std::vector<wxRadioButton*> RadioGroup(wxWindow* parent, int firstId) {
   std::vector<wxRadioButton*> group;
+  // The group's buttons lie side by side in the window that holds the first.
+  const wxWindow* first = parent->FindWindow(firstId);
+  if (first == nullptr || first->GetParent() == nullptr) return group;
   bool inGroup = false;
-  for (wxWindow* child : parent->GetChildren()) {
+  for (wxWindow* child : first->GetParent()->GetChildren()) {
     auto* radio = dynamic_cast<wxRadioButton*>(child);
     if (!inGroup) {
       if (radio != nullptr && radio->GetId() == firstId) {

@@ -39,9 +39,12 @@ bool TemplateDialog::Create() {
     return false;
   }
   created_ = true;
-  SetClientSize(TemplateRectToPixels(this, 0, 0, dialog->width, dialog->height).GetSize());
+  controlParent_ = MakeControlParent();
+  templateClientSize_ = TemplateRectToPixels(this, 0, 0, dialog->width, dialog->height).GetSize();
+  SetClientSize(templateClientSize_);
+  if (controlParent_ != this) controlParent_->SetSize(templateClientSize_);
   defaultButton_ = BuildTemplateControls(
-      this, *dialog, [this](wxWindow* parent, const platform::DialogControl& c, const wxPoint& p, const wxSize& s) {
+      controlParent_, *dialog, [this](wxWindow* parent, const platform::DialogControl& c, const wxPoint& p, const wxSize& s) {
         return CreateControl(parent, c, p, s);
       });
   SetAffirmativeId(kIdOk);
@@ -88,7 +91,7 @@ void TemplateDialog::ReloadTemplateTexts() {
   std::optional<platform::DialogTemplate> dialog = FindTemplate(templateId_);
   if (!created_ || !dialog) return;
   SetTitle(wxString::FromUTF8(dialog->caption));
-  ApplyTemplateCaptions(*this, *dialog);
+  ApplyTemplateCaptions(*controlParent_, *dialog);
 }
 
 bool TemplateDialog::TransferDataToWindow() { return UpdateData(false); }

@@ -31,8 +31,16 @@ class TemplateDialog : public wxDialog {
   // The title and the captions of the controls again from the template of the current resources
   // (after a change of language).
   void ReloadTemplateTexts();
+  // The window the template's controls are made on: the dialog, or the window that
+  // MakeControlParent gave (after Create).
+  wxWindow& ControlParent() const { return *controlParent_; }
+  // The client size of the template, once the dialog was made.
+  const wxSize& TemplateClientSize() const { return templateClientSize_; }
 
  protected:
+  // The window to make the template's controls on, made as the dialog is made; by default the
+  // dialog itself.
+  virtual wxWindow* MakeControlParent() { return this; }
   // Return a window to replace the standard control for a template control, or nullptr.
   virtual wxWindow* CreateControl(wxWindow* parent, const platform::DialogControl& control, const wxPoint& position,
                                   const wxSize& size);
@@ -52,6 +60,8 @@ class TemplateDialog : public wxDialog {
   wxWindow* parent_;
   bool created_ = false;
   wxWindow* defaultButton_ = nullptr;
+  wxWindow* controlParent_ = this;
+  wxSize templateClientSize_;
 };
 
 class TemplatePanel : public wxPanel {

@@ -37,6 +37,11 @@ void TakeCloseRequestsOverModalWindows(wxTopLevelWindow& window) {
   window.SetExtraStyle(window.GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
 }
 
+void LetResize(wxTopLevelWindow& window) {
+  window.SetWindowStyleFlag(window.GetWindowStyleFlag() | wxRESIZE_BORDER);
+  if (auto* widget = static_cast<GtkWidget*>(window.GetHandle())) gtk_window_set_resizable(GTK_WINDOW(widget), TRUE);
+}
+
 struct OnScreenWatch::Callbacks {
   static gboolean OnMapped(GtkWidget*, GdkEvent*, OnScreenWatch* watch) {
     watch->Disconnect();

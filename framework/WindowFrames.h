@@ -59,6 +59,10 @@ void SetMinSizeOnScreen(wxTopLevelWindow& window, const wxSize& minimum);
 // does: while it is enabled.
 void TakeCloseRequestsOverModalWindows(wxTopLevelWindow& window);
 
+// Lets a window made without a sizing frame be resized: the toolkit ignores any new size of such a
+// window once it is on the screen.
+void LetResize(wxTopLevelWindow& window);
+
 // While it exists, every request of the window manager to close a top-level window of the
 // program is offered to take first, before the toolkit drops it; a request taken goes no
 // further. It takes over the display's event handling: a wait that yields to the display's

@@ -80,9 +80,11 @@ bool CBrowserHostWnd::Create(long style, const wxRect& rect, wxWindow* parent, i
 bool CBrowserHostWnd::CreateFromControl(wxWindow* parent, int controlId) {
   wxWindow* placeholder = parent->FindWindow(controlId);
   if (placeholder == nullptr) return false;
+  // The host takes the placeholder's place among the controls, in the window that holds them.
+  wxWindow* holder = placeholder->GetParent();
   const wxRect rect = placeholder->GetRect();
   placeholder->Destroy();
-  return Create(wxTAB_TRAVERSAL, rect, parent, controlId);
+  return Create(wxTAB_TRAVERSAL, rect, holder, controlId);
 }
 
 void CBrowserHostWnd::OnBrowserEvent(wxWebViewEvent& event) {

@@ -49,7 +49,8 @@ class CBrowserHostWnd : public wxPanel {
   // its empty page; false, with neither made, when the window cannot be made. A desktop without
   // a browser engine leaves the host empty: every browser operation then does nothing.
   bool Create(long style, const wxRect& rect, wxWindow* parent, int id);
-  // Puts the host where the placeholder control stands, in its place and with its id.
+  // Puts the host where the placeholder control (anywhere inside parent) stands: in the window
+  // that holds it, in its place and with its id.
   bool CreateFromControl(wxWindow* parent, int controlId);
 
   bool HasBrowser() const { return browser_ != nullptr; }

@@ -94,10 +94,10 @@ bool CDetails::OnInitDialog() {
   }
   if (barGraph_ == nullptr) {
     wxWindow* frame = FindWindow(IDC_DETAILS_GRAPH_FRAME);
-    const wxRect place = frame != nullptr ? frame->GetRect() : wxRect(GetClientSize());
+    const wxRect place = frame != nullptr ? frame->GetRect() : wxRect(ControlParent().GetClientSize());
     if (frame != nullptr) frame->Hide();
     barGraph_ = new CBarGraph;
-    barGraph_->Create(this, IDC_DETAILS_BAR_GRAPH, place.GetPosition(), place.GetSize());
+    barGraph_->Create(&ControlParent(), IDC_DETAILS_BAR_GRAPH, place.GetPosition(), place.GetSize());
   }
   LoadCoefficients();
   SetupBarGraph();

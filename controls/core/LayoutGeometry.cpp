@@ -74,18 +74,22 @@ bool Overlap(const std::vector<Box*>& row) {
 
 }  // namespace
 
-void KeepRowsApart(std::vector<Box>& places) {
+void KeepRowsApart(std::vector<Box>& places, const std::vector<Box>& laidOut) {
   std::vector<bool> done(places.size(), false);
   for (std::size_t i = 0; i < places.size(); ++i) {
     if (done[i]) continue;
     std::vector<Box*> row;
+    std::vector<Box> rowLaidOut;
     for (std::size_t j = i; j < places.size(); ++j) {
       if (!done[j] && places[j].top == places[i].top && places[j].bottom == places[i].bottom) {
         done[j] = true;
         row.push_back(&places[j]);
+        if (j < laidOut.size()) rowLaidOut.push_back(laidOut[j]);
       }
     }
-    if (row.size() > 1 && Overlap(row)) Squeeze(row);
+    std::vector<Box*> asLaidOut;
+    for (Box& place : rowLaidOut) asLaidOut.push_back(&place);
+    if (row.size() > 1 && Overlap(row) && !Overlap(asLaidOut)) Squeeze(row);
   }
 }
 

@@ -53,8 +53,9 @@ Box PlaceChild(const AnchoredPlace& place, const Box& client);
 // Children side by side in one row (the same top and bottom) that their anchors made overlap,
 // in a client narrower than the one they were laid out in, are narrowed alike to fit side by
 // side again between the row's outer edges, with the row's narrowest gap between them. Other
-// places are left as they are.
-void KeepRowsApart(std::vector<Box>& places);
+// places are left as they are, and so are rows whose children overlapped as laid out (a window
+// over the placeholder that marks its place). laidOut: each child's place as laid out.
+void KeepRowsApart(std::vector<Box>& places, const std::vector<Box>& laidOut);
 
 // Window placement as the profile keeps it: "left,top,right,bottom,show,flags,minX,minY".
 struct WindowPlacement {

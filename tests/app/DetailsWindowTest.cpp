@@ -289,14 +289,17 @@ TEST(DetailsWindow, FollowsTheSelectedDiveAtTheCursorThroughSettingsTabsResizeAn
         plan.CalculateDivePlan(1, true);
         RunCommand(ID_VIEW_DETAILS);
       })
-      .Then("the second dive's page and the Details window",
-            [&] { return MainWindow()->GetActiveTab() == 1 && details() != nullptr && details()->values.hasData; },
+      .Then("the second dive's page and the Details window drawn",
+            [&, drawn = Drawn(details)] {
+              return MainWindow()->GetActiveTab() == 1 && details() != nullptr && details()->values.hasData && drawn();
+            },
             [&] {
               // Opened over the second dive's page, it shows that dive, not the first.
               EXPECT_EQ(details()->values.surfacePressureMbar, 1000);
               EXPECT_TRUE(atCursor());
-              // Beside the dive page's graph, not over it.
-              details()->Move(0, wxGetDisplaySize().y - details()->GetSize().y);
+              // Clear of the main window, whose dive page's graph takes the page's whole width: at the
+              // screen's right edge, mostly off it.
+              details()->Move(wxGetDisplaySize().x - details()->GetSize().x / 8, 0);
               ClickDiveTab(0);
             })
       .Then("the first dive's page drawn", DivePageDrawn(0), [] { MoveMouseAcrossPlot(0.4); })

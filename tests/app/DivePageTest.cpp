@@ -761,8 +761,11 @@ TEST(DivePage, OnAWindowAsLargeAsTheScreenTheCursorReadoutShowsEveryItemWhole) {
               return framework::FrameOnScreen(*MainWindow()) == std::optional(screen) && drawn();
             },
             [&] {
-              // The fixed offsets of old needed a plot some 870 pixels wide.
-              EXPECT_LT(graph->PlotLayout().plotWidth, 870);
+              // The graph takes the whole width of the place marked for it (it once took its right half
+              // only, beside the hidden mark).
+              const wxRect place = Page().FindWindow(IDC_GRAPH_FRAME)->GetRect();
+              EXPECT_EQ(graph->GetRect().GetLeft(), place.GetLeft());
+              EXPECT_EQ(graph->GetRect().GetWidth(), place.GetWidth());
               const wxPoint bottomEnd(graph->ValueToScreenX(1490), graph->PlotLayout().plotRect.top + 30);
               wxUIActionSimulator().MouseMove(graph->ClientToScreen(bottomEnd));
             })

@@ -162,7 +162,10 @@ TEST(ButtonRows, ButtonsThatTheirAnchorsMadeOverlapAreNarrowedAlikeToFitSideBySi
   const int y = 440, bottom = 476;
   std::vector<Box> places{{14, y, 134, bottom},  {144, y, 264, bottom}, {274, y, 394, bottom},
                           {404, y, 524, bottom}, {506, y, 626, bottom}, {14, 14, 626, 430}};
-  controls::KeepRowsApart(places);
+  // As laid out in a client 960 px wide.
+  const std::vector<Box> laidOut{{14, 660, 134, 696},  {144, 660, 264, 696}, {274, 660, 394, 696},
+                                 {404, 660, 524, 696}, {826, 660, 946, 696}, {14, 14, 946, 650}};
+  controls::KeepRowsApart(places, laidOut);
   // From 14 to 626 less four gaps of 10: 572 px for 600 px of buttons, shared as the running
   // sums 114.4, 228.8, 343.2, 457.6 and 572 round down: 114, 114, 115, 114 and 115 px.
   const std::vector<Box> expected{{14, y, 128, bottom},  {138, y, 252, bottom}, {262, y, 377, bottom},
@@ -170,27 +173,34 @@ TEST(ButtonRows, ButtonsThatTheirAnchorsMadeOverlapAreNarrowedAlikeToFitSideBySi
   EXPECT_EQ(places, expected);
 }
 
-TEST(ButtonRows, RowsThatDoNotOverlapAndChildrenOfOtherHeightsStayWhereTheyAre) {
+TEST(ButtonRows, RowsThatDoNotOverlapChildrenOfOtherHeightsAndAWindowOverItsPlaceholderStayWhereTheyAre) {
   // The same buttons in the client they were laid out in, 960 px wide.
   std::vector<Box> wide{{14, 660, 134, 696}, {144, 660, 264, 696}, {274, 660, 394, 696},
                         {404, 660, 524, 696}, {826, 660, 946, 696}};
   const std::vector<Box> laidOut = wide;
-  controls::KeepRowsApart(wide);
+  controls::KeepRowsApart(wide, laidOut);
   EXPECT_EQ(wide, laidOut);
   // Overlapping children that are not in one row: a label over a taller box.
   std::vector<Box> stacked{{10, 10, 200, 30}, {10, 20, 300, 200}, {150, 10, 400, 31}};
   const std::vector<Box> asPlaced = stacked;
-  controls::KeepRowsApart(stacked);
+  controls::KeepRowsApart(stacked, asPlaced);
   EXPECT_EQ(stacked, asPlaced);
+  // A graph laid out over the placeholder that marks its place, both following the client: they
+  // overlapped as laid out and keep the whole width, narrower or not.
+  std::vector<Box> graph{{14, 420, 1000, 756}, {14, 420, 1000, 756}};
+  const std::vector<Box> overPlaceholder{{14, 420, 1266, 756}, {14, 420, 1266, 756}};
+  controls::KeepRowsApart(graph, overPlaceholder);
+  EXPECT_EQ(graph, (std::vector<Box>{{14, 420, 1000, 756}, {14, 420, 1000, 756}}));
 }
 
 TEST(ButtonRows, ARowWithNoRoomLeftShrinksToNothingNeverInsideOut) {
-  // Two buttons laid on top of each other with nothing between the row's edges.
+  // Two buttons laid out apart, placed on top of each other with nothing between the row's edges.
+  const std::vector<Box> apart{{0, 0, 45, 20}, {55, 0, 100, 20}};
   std::vector<Box> places{{50, 0, 50, 20}, {50, 0, 50, 20}};
-  controls::KeepRowsApart(places);
+  controls::KeepRowsApart(places, apart);
   EXPECT_EQ(places, (std::vector<Box>{{50, 0, 50, 20}, {50, 0, 50, 20}}));
   // Fully overlapping, 100 px wide: no gap in the row, 50 px each.
   std::vector<Box> same{{0, 0, 100, 20}, {0, 0, 100, 20}};
-  controls::KeepRowsApart(same);
+  controls::KeepRowsApart(same, apart);
   EXPECT_EQ(same, (std::vector<Box>{{0, 0, 50, 20}, {50, 0, 100, 20}}));
 }
