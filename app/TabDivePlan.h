@@ -62,6 +62,7 @@ class CTabDivePlan : public controls::CResizablePage, public CProfileReadout, pu
   // A gas typed on another page joins this page's gas box, unselected.
   bool AddGasToLists(double oxygenPercent, double heliumPercent);
   void UpdatePointButtons();
+  bool IsEntryComplete() const;
   // The row the next refill selects; a row past the last selects the last.
   void SetSelectedRow(int row) { selectedRow_ = row; }
   int GetSelectedRow() const { return selectedRow_; }

@@ -77,6 +77,13 @@ void CTabDivePlan::BindEntryEvents() {
     setPointValueBar_ = setPointSpin_->GetPos();
   });
   onSpin(IDC_SET_POINT_SPIN, [this] { setPointValueBar_ = setPointSpin_->GetPos(); });
+  // A number field emptied, or filled again, takes the point buttons with it.
+  for (int id : {IDC_DEPTH_EDIT, IDC_DURATION_EDIT, IDC_SET_POINT_EDIT}) {
+    Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+      event.Skip();
+      if (IsActive()) UpdatePointButtons();
+    }, id);
+  }
 
   auto onClick = [this](int id, std::function<void()> handler) {
     Bind(wxEVT_BUTTON, [this, handler = std::move(handler)](wxCommandEvent&) {
@@ -109,6 +116,7 @@ void CTabDivePlan::OnCircuitClicked(bool closedCircuit) {
     UpdateOpenCircuitPpo2();
   }
   ShowCircuitFields();
+  UpdatePointButtons();
 }
 
 void CTabDivePlan::ShowCircuitFields() {
@@ -225,7 +233,7 @@ void CTabDivePlan::ShowSelectedPoint() {
 
 void CTabDivePlan::ShowPoint(const CPlanPoint& point) {
   const ShownPoint shown = PointShown(*dive_, point, units_);
-  // A field without a value is empty, and reads as 0 as it does when emptied by hand.
+  // A field without a value is empty, and the point buttons wait for a number in it.
   const auto show = [this](controls::CNumSpinCtrl& spin, int editId, std::optional<double> value) {
     if (value) {
       spin.SetPos(*value);
@@ -248,9 +256,18 @@ void CTabDivePlan::ShowPoint(const CPlanPoint& point) {
   SetChecked(this, IDC_NO_CLEAR_SURFACE, shown.noClearSurface);
 }
 
+bool CTabDivePlan::IsEntryComplete() const {
+  if (!gasBox_->IsGasValid()) return false;
+  for (int id : {IDC_DEPTH_EDIT, IDC_DURATION_EDIT, IDC_SET_POINT_EDIT}) {
+    const auto* edit = dynamic_cast<const wxTextCtrl*>(FindWindow(id));
+    if (edit != nullptr && edit->IsShown() && edit->GetValue().Trim().Trim(false).empty()) return false;
+  }
+  return true;
+}
+
 void CTabDivePlan::UpdatePointButtons() {
   if (!initialised_ || dive_ == nullptr) return;
-  const std::optional<PointButtonStates> states = PointButtons(*dive_, selectedRow_, gasBox_->IsGasValid());
+  const std::optional<PointButtonStates> states = PointButtons(*dive_, selectedRow_, IsEntryComplete());
   if (!states) return;
   const std::pair<int, bool> buttons[] = {{IDC_POINT_ADD, states->add},
                                           {IDC_POINT_INSERT, states->insert},

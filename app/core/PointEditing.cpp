@@ -1,6 +1,5 @@
 #include "app/core/PointEditing.h"
 
-#include <cmath>
 
 #include "app/core/PointList.h"
 #include "engine/DivePlan.h"
@@ -21,23 +20,18 @@ std::optional<bool> BailoutRowEditable(const CDivePlan& dive, int row) {
 }  // namespace
 
 ShownPoint PointShown(const CDivePlan& dive, const CPlanPoint& point, UnitSystem units) {
-  const unsigned unreadable = dive.GetUnreadableFields(point);
-  const auto number = [&](double value, unsigned field) -> std::optional<double> {
-    if ((unreadable & field) != 0 || !std::isfinite(value)) return std::nullopt;
-    return value;
-  };
+  const unsigned unusable = UnusableFields(dive, point);
+  const auto usable = [unusable](unsigned fields) { return (unusable & fields) == 0; };
   ShownPoint shown;
   shown.closedCircuit = point.closedCircuit;
   shown.noClearSurface = point.noClearSurface;
-  if (number(point.depthMbar, kRecordDepth)) shown.depthShown = DisplayDepth(point.GetDepth(), units);
-  if ((unreadable & kRecordDuration) == 0) shown.durationMin = point.durationSec / 60;
+  if (usable(kRecordDepth)) shown.depthShown = DisplayDepth(point.GetDepth(), units);
+  if (usable(kRecordDuration)) shown.durationMin = point.durationSec / 60;
   // Whether the mix is the diver's gas or a diluent is part of the gas.
-  CGas gas;
-  if ((unreadable & (kRecordOxygen | kRecordHelium | kRecordCircuit)) == 0 &&
-      gas.SetMix(point.oxygenPercent, point.heliumPercent)) {
+  if (CGas gas; usable(kRecordOxygen | kRecordHelium | kRecordCircuit) && gas.SetMix(point.oxygenPercent, point.heliumPercent)) {
     shown.gas = gas;
   }
-  shown.setPointBar = number(point.setPointBar, kRecordSetPoint);
+  if (usable(kRecordSetPoint)) shown.setPointBar = point.setPointBar;
   return shown;
 }
 
@@ -54,14 +48,14 @@ double OpenCircuitPpo2AtShownDepth(const CDivePlan& dive, double depthShown, Uni
   return dive.BreathingPressureMbar(DepthMbarFromShown(depthShown, units)) / 1000 * gas.GetOxygen() / 100;
 }
 
-std::optional<PointButtonStates> PointButtons(const CDivePlan& dive, int selectedRow, bool gasValid) {
+std::optional<PointButtonStates> PointButtons(const CDivePlan& dive, int selectedRow, bool entryComplete) {
   if (dive.IsBailoutMode()) {
     const std::optional<bool> editable = BailoutRowEditable(dive, selectedRow);
     if (!editable) return std::nullopt;
     return PointButtonStates{*editable, *editable, *editable, *editable};
   }
   const bool hasPoints = dive.GetUserPlanPointCount() > 0;
-  return PointButtonStates{gasValid, gasValid, gasValid && hasPoints, hasPoints};
+  return PointButtonStates{entryComplete, entryComplete, entryComplete && hasPoints, hasPoints};
 }
 
 std::optional<PointMenuStates> PointMenu(const CDivePlan& dive, int selectedRow) {

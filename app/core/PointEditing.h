@@ -50,8 +50,10 @@ struct PointButtonStates {
   bool update = false;
   bool remove = false;
 };
-// Nothing in bailout mode when no bailout plan point has the row: the buttons stay as they are.
-std::optional<PointButtonStates> PointButtons(const CDivePlan& dive, int selectedRow, bool gasValid);
+// Add, Insert and Update take only a whole entry: a usable gas and a number in every number field
+// shown (entryComplete), so that no value is made up for a field left empty. Nothing in bailout
+// mode when no bailout plan point has the row: the buttons stay as they are.
+std::optional<PointButtonStates> PointButtons(const CDivePlan& dive, int selectedRow, bool entryComplete);
 
 struct PointMenuStates {
   bool cutCopyDelete = false;

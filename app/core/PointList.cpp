@@ -1,6 +1,7 @@
 #include "app/core/PointList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -25,6 +26,12 @@ double OpenCircuitPpo2(const CDivePlan& dive, const CPlanPoint& point) {
   return dive.BreathingPressureMbar(point.GetDepth() * 100) / 1000 * point.oxygenPercent / 100;
 }
 
+// The fields whose values a cell shows, as PointRecordField bits.
+constexpr unsigned kGasFields = kRecordOxygen | kRecordHelium | kRecordCircuit;
+unsigned Ppo2Fields(bool closedCircuit) {
+  return closedCircuit ? kRecordSetPoint | kRecordCircuit : kRecordDepth | kGasFields;
+}
+
 }  // namespace
 
 int ListedPointCount(const CDivePlan& dive) {
@@ -35,6 +42,14 @@ const CPlanPoint* ListedPoint(const CDivePlan& dive, int row) {
   return dive.IsBailoutMode() ? dive.GetProfilePoint(row) : dive.GetUserPlanPoint(row);
 }
 
+unsigned UnusableFields(const CDivePlan& dive, const CPlanPoint& point) {
+  unsigned fields = dive.GetUnreadableFields(point);
+  if (!std::isfinite(point.depthMbar)) fields |= kRecordDepth;
+  if (!std::isfinite(point.setPointBar)) fields |= kRecordSetPoint;
+  if (CGas gas; !gas.SetMix(point.oxygenPercent, point.heliumPercent)) fields |= kRecordOxygen | kRecordHelium;
+  return fields;
+}
+
 double DisplayDepth(double metres, UnitSystem units) {
   return units == UnitSystem::kImperial ? RoundToStep(metres * kFeetPerMetre, 1) : metres;
 }
@@ -43,18 +58,23 @@ PointList::PointList(const CDivePlan& dive, UnitSystem units)
     : units_(units),
       words_{ResourceString(IDS_CLOSED_CIRCUIT), ResourceString(IDS_OPEN_CIRCUIT),
              ResourceString(IDS_GRAPH_DILUENT) + " - ", ResourceString(IDS_GRAPH_GAS) + " - ",
-             ResourceString(IDS_NO_CLEAR_SURFACE)} {
+             ResourceString(IDS_NO_CLEAR_SURFACE), ResourceString(IDS_READOUT_INVALID)} {
   const int count = ListedPointCount(dive);
   rows_.reserve(static_cast<std::size_t>(std::max(count, 0)));
   bool anyNoClearSurface = false;
   for (int row = 0; row < count; ++row) {
     const CPlanPoint* point = ListedPoint(dive, row);
     if (point == nullptr) break;
-    anyNoClearSurface = anyNoClearSurface || point->noClearSurface;
+    const unsigned unusable = UnusableFields(dive, *point);
+    const auto usable = [unusable](unsigned fields) { return (unusable & fields) == 0; };
+    const bool closedCircuit = point->closedCircuit;
+    anyNoClearSurface = anyNoClearSurface || point->noClearSurface || !usable(kRecordNoClearSurface);
     minutesAndSeconds_ = minutesAndSeconds_ || !HasWholeMinutes(*point);
-    rows_.push_back({point->GetDepth(), point->durationSec, point->oxygenPercent, point->heliumPercent,
-                     point->closedCircuit ? point->setPointBar : OpenCircuitPpo2(dive, *point), point->closedCircuit,
-                     point->noClearSurface,
+    double ppo2Bar = 0;
+    if (usable(Ppo2Fields(closedCircuit))) ppo2Bar = closedCircuit ? point->setPointBar : OpenCircuitPpo2(dive, *point);
+    rows_.push_back({usable(kRecordDepth) ? point->GetDepth() : 0, usable(kRecordDuration) ? point->durationSec : 0,
+                     usable(kGasFields) ? point->oxygenPercent : 0, usable(kGasFields) ? point->heliumPercent : 0,
+                     ppo2Bar, closedCircuit, point->noClearSurface, unusable,
                      dive.IsBailoutMode() && !point->bailout ? kPlannedBeforeBailoutRow : kOrdinaryRow});
   }
   AddColumn(Cell::kSegment, IDS_SEGMENT, ColumnAlignment::kCentre, 65);
@@ -79,16 +99,22 @@ std::string PointList::GasText(const Row& row) const {
 std::string PointList::CellText(int row, std::size_t column) const {
   if (row < 0 || row >= RowCount() || column >= cells_.size()) return {};
   const Row& line = rows_[static_cast<std::size_t>(row)];
+  const auto shown = [&](unsigned fields, auto text) { return (line.unusable & fields) == 0 ? text() : words_.unusable; };
   switch (cells_[column]) {
     case Cell::kSegment: return FormatC("%02d", row + 1);
-    case Cell::kDepth: return FormatC("%.0f     ", DisplayDepth(line.depthMetres, units_));
-    case Cell::kNoClearSurface: return line.noClearSurface ? words_.noClearSurface : std::string();
+    case Cell::kDepth:
+      return shown(kRecordDepth, [&] { return FormatC("%.0f     ", DisplayDepth(line.depthMetres, units_)); });
+    case Cell::kNoClearSurface:
+      return shown(kRecordNoClearSurface, [&] { return line.noClearSurface ? words_.noClearSurface : std::string(); });
     case Cell::kDuration:
-      return minutesAndSeconds_ ? FormatC("%d:%02d        ", line.durationSec / 60, line.durationSec % 60)
-                                : FormatC("%d        ", line.durationSec / 60);
-    case Cell::kCircuit: return line.closedCircuit ? words_.closedCircuit : words_.openCircuit;
-    case Cell::kGasMix: return GasText(line);
-    case Cell::kPpo2: return FormatC(" %.2f", line.ppo2Bar);
+      return shown(kRecordDuration, [&] {
+        return minutesAndSeconds_ ? FormatC("%d:%02d        ", line.durationSec / 60, line.durationSec % 60)
+                                  : FormatC("%d        ", line.durationSec / 60);
+      });
+    case Cell::kCircuit:
+      return shown(kRecordCircuit, [&] { return line.closedCircuit ? words_.closedCircuit : words_.openCircuit; });
+    case Cell::kGasMix: return shown(kGasFields, [&] { return GasText(line); });
+    case Cell::kPpo2: return shown(Ppo2Fields(line.closedCircuit), [&] { return FormatC(" %.2f", line.ppo2Bar); });
   }
   return {};
 }

@@ -35,6 +35,10 @@ inline constexpr long kOrdinaryRow = 0;
 // plan points.
 int ListedPointCount(const CDivePlan& dive);
 const CPlanPoint* ListedPoint(const CDivePlan& dive, int row);
+// The values of a point that it does not hold as usable numbers, as PointRecordField bits: those
+// of its file that did not read and numbers that are not finite; a mix that is no gas counts as
+// unusable oxygen and helium. Such values are shown as no value, never as a number.
+unsigned UnusableFields(const CDivePlan& dive, const CPlanPoint& point);
 
 class PointList {
  public:
@@ -66,6 +70,7 @@ class PointList {
     double ppo2Bar = 0;  // closed circuit: the set-point; open circuit: the gas's at the point's depth
     bool closedCircuit = false;
     bool noClearSurface = false;
+    unsigned unusable = 0;  // PointRecordField bits; the values of those fields are 0
     long data = kOrdinaryRow;
     bool operator==(const Row&) const = default;
   };
@@ -76,6 +81,7 @@ class PointList {
     std::string diluent;
     std::string gas;
     std::string noClearSurface;
+    std::string unusable;
     bool operator==(const Words&) const = default;
   };
 

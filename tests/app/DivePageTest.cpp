@@ -701,7 +701,7 @@ TEST(DivePage, APointOfNoNumbersIsShownWithoutThemAndItsDiveIsNamed) {
   WriteFileText(path,
                 "Dive Plan\r\nDive\r\n021~1013.00\r\n100~0~0.00~0~50.00~0.00~0.70~0~0\r\n"
                 "100~600~3500.00~0~50.00~0.00~0.70~0~0\r\n100~inf~3500.00~0~18.00~nan~0.70~0~0\r\n"
-                "Dive\r\n100~1200~2000.00~0~21.00~0.00~0.70~0~0\r\n");
+                "100~600~nan~0~21.00~0.00~0.70~0~0\r\nDive\r\n100~1200~2000.00~0~21.00~0.00~0.70~0~0\r\n");
   const std::string refused =
       "Unable to calculate dive 1.\n\nSegment 03 has a depth, duration, gas or set-point that is not a usable number. "
       "Select it in the list, correct it and press Update.";
@@ -710,7 +710,7 @@ TEST(DivePage, APointOfNoNumbersIsShownWithoutThemAndItsDiveIsNamed) {
   run.Answer(wxID_OK).Answer(wxID_OK);
   AgreeToTheDisclaimer(run)
       .Then("the plan open and its first dive refused",
-            [&] { return MainWindowOnScreen() && PointList().GetItemCount() == 3 && run.NativeDialogs().size() == 1; },
+            [&] { return MainWindowOnScreen() && PointList().GetItemCount() == 4 && run.NativeDialogs().size() == 1; },
             [&] {
               EXPECT_EQ(run.NativeDialogs()[0], refused);
               MainWindow()->Raise();
@@ -727,11 +727,21 @@ TEST(DivePage, APointOfNoNumbersIsShownWithoutThemAndItsDiveIsNamed) {
         EXPECT_EQ(Page().FindWindow(IDC_OPEN_CIRCUIT_PPO2)->GetLabel(), "0.00");
         EXPECT_FALSE(Page().FindWindow(IDC_POINT_UPDATE)->IsEnabled());
         EXPECT_FALSE(Page().FindWindow(IDC_POINT_ADD)->IsEnabled());
+        EXPECT_EQ(PointList().GetItemText(2, 2).Trim().utf8_string(), "Invalid");  // its duration
       })
       .Then("the page drawn", Drawn([] { return &Page(); }), [] {
         SaveScreenshot(Page(), "dive-page-damaged-point.png");
-        ShowTab(1);
+        ClickRow(3);
       })
+      // Air with no depth: no button stores it until the field holds a depth.
+      .Then("the point of no depth shown", [&] { return fieldText(IDC_POINT_GAS) == "Air"; }, [&] {
+        EXPECT_EQ(fieldText(IDC_DEPTH_EDIT), "");
+        EXPECT_FALSE(Page().FindWindow(IDC_POINT_UPDATE)->IsEnabled());
+        EXPECT_FALSE(Page().FindWindow(IDC_POINT_INSERT)->IsEnabled());
+        TypeInto(IDC_DEPTH_EDIT, "30");
+      })
+      .Then("Update offered for a depth typed", [] { return Page().FindWindow(IDC_POINT_UPDATE)->IsEnabled(); },
+            [] { ShowTab(1); })
       .Then("the second dive, refused for the first", [&] { return run.NativeDialogs().size() == 2; }, [&] {
         EXPECT_EQ(run.NativeDialogs()[1], refused);
         EXPECT_FALSE(MainWindow()->PlanGroup().IsDiveCalculated(1));

@@ -54,6 +54,31 @@ TEST_F(PointListTest, TheListShowsDepthDurationAndPpo2InTheUnitsOfThePoints) {
   EXPECT_EQ(list.CellText(1, 3), "20:00        ");
 }
 
+// A value of its file that did not read, or a mix that is no gas, is listed as such, never as 0
+// or as the number of another value; the point's other cells show what they hold.
+TEST_F(PointListTest, AValueThatIsNoUsableNumberIsListedAsInvalid) {
+  CDivePlan dive = MadeDive();
+  dive.SetSurfacePressure(1000);
+  AddUserPoint(dive, 0, 0);
+  ASSERT_TRUE(dive.AddPointFromRecord("100~600~nan~0~18.00~45.00~0.70~0~0"));       // depth
+  ASSERT_TRUE(dive.AddPointFromRecord("100~ten~3000.00~0~18.00~45.00~0.70~0~0"));   // duration
+  ASSERT_TRUE(dive.AddPointFromRecord("100~600~3000.00~0~18.00~-inf~0.70~0~0"));    // helium
+  ASSERT_TRUE(dive.AddPointFromRecord("100~600~3000.00~1~10.00~50.00~~0~0"));       // set-point
+  ASSERT_TRUE(dive.AddPointFromRecord("100~600~3000.00~x~21.00~0.00~1.30~0~0"));    // circuit
+  ASSERT_TRUE(dive.AddPointFromRecord("100~600~3000.00~0~1.00~99.50~0.70~0~0"));    // numbers, but no gas
+  const app::PointList list(dive, kMetric);
+  ASSERT_EQ(Headers(list), (std::vector<std::string>{"Segment", "Depth (m)", "Duration (mins)", "CC OC", "Gas Mix", "PPO2"}));
+  // Open circuit, trimix 18/45 at 30 m under 1000 mbar: 4.000 bar x 18 % = 0.72 bar.
+  EXPECT_EQ(Cells(list, 1), (std::vector<std::string>{"02", "Invalid", "10        ", "OC", "Gas - 18/45  ", "Invalid"}));
+  EXPECT_EQ(Cells(list, 2), (std::vector<std::string>{"03", "30     ", "Invalid", "OC", "Gas - 18/45  ", " 0.72"}));
+  EXPECT_EQ(Cells(list, 3), (std::vector<std::string>{"04", "30     ", "10        ", "OC", "Invalid", "Invalid"}));
+  EXPECT_EQ(Cells(list, 4), (std::vector<std::string>{"05", "30     ", "10        ", "CC", "Dil - 10/50  ", "Invalid"}));
+  EXPECT_EQ(Cells(list, 5), (std::vector<std::string>{"06", "30     ", "10        ", "Invalid", "Invalid", "Invalid"}));
+  EXPECT_EQ(Cells(list, 6), (std::vector<std::string>{"07", "30     ", "10        ", "OC", "Invalid", "Invalid"}));
+  // The same damage read twice is the same list, so that the page is not filled again for it.
+  EXPECT_TRUE(list == app::PointList(dive, kMetric));
+}
+
 // A list taken again after a calculation equals the one shown unless something it shows changed;
 // however long the dive, its columns are measured by a few rows, among them those that hold the
 // widest text of each column wherever they lie.
