@@ -110,7 +110,7 @@ TEST_F(ProfileGraphFeedTest, BailoutModeWithoutABailoutPlanShowsNothingAndKeepsT
   EXPECT_FALSE(graph.IsDrawData());
 }
 
-TEST_F(ProfileGraphFeedTest, AFailedCalculationDrawsNeitherTheDepthNorTheSwitchesNorTheNoClearSurfaceLegs) {
+TEST_F(ProfileGraphFeedTest, AFailedCalculationDrawsNeitherItsStepsNorTheDepthNorTheSwitchesNorTheNoClearSurfaceLegs) {
   auto drawsPoints = [this] {
     const std::vector<std::string> names = SetNames();
     return std::any_of(names.begin(), names.end(),
@@ -123,8 +123,10 @@ TEST_F(ProfileGraphFeedTest, AFailedCalculationDrawsNeitherTheDepthNorTheSwitche
   AddUserPoint(longDive, 21, 0, 50, 0);
   ASSERT_FALSE(Calculate(longDive));
   ASSERT_GT(longDive.GetPlanPlusPointCount(), 2);
+  ASSERT_GT(longDive.GetStepCount(), 0);
   FeedProfileGraph(graph, &longDive, false, UnitSystem::kMetric);
-  EXPECT_FALSE(drawsPoints());
+  // Neither its points nor the steps it made before it stopped.
+  EXPECT_TRUE(SetNames().empty());
   // The plan group then drops the steps too: nothing is left to draw.
   longDive.DiscardResults();
   FeedProfileGraph(graph, &longDive, false, UnitSystem::kMetric);

@@ -109,12 +109,13 @@ void FeedProfileGraph(GraphModel& graph, const CDivePlan* dive, bool calculation
   graph.SetAutoRangeX(true);
   graph.SetAutoRangeY(true);
   if (dive == nullptr) return;
-  const bool calculated = dive->IsStepsComputed() && dive->GetStepCount() > 0;
   graph.recalculationRequired = calculationPending;
   graph.bailoutMode = dive->IsBailoutMode();
   graph.diveReview = dive->IsReviewDive();
   // A review dive shows the log as it is, calculated or not.
   graph.calculationFailed = !IsProfileReadable(*dive);
+  // The steps of a calculation that failed end where it stopped: drawn, they would pass for a dive.
+  const bool calculated = !graph.calculationFailed && dive->IsStepsComputed() && dive->GetStepCount() > 0;
   graph.warningBox = !dive->IsReviewDive() && calculated && !dive->IsWarningFree();
   if (dive->GetPlanPlusPointCount() == 0 || (dive->IsBailoutMode() && !dive->IsBailoutPlanPresent())) return;
   const double scale = Imperial(units) ? kFeetPerMetre : 1;
