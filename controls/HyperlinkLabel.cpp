@@ -8,6 +8,7 @@
 
 #include "controls/core/LinkTarget.h"
 #include "engine/support/DebugLog.h"
+#include "framework/NativeControls.h"
 #include "framework/ResourceImages.h"
 #include "platform/UserInterface.h"
 #include "resources/ProgramResources.h"
@@ -87,14 +88,7 @@ CHyperlinkLabel::CHyperlinkLabel(wxWindow* parent, wxWindowID id, const wxString
     if (opens && !event.HasAnyModifiers()) Click();
     else event.Skip();
   });
-  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-    Refresh();
-    event.Skip();
-  });
-  Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-    Refresh();
-    event.Skip();
-  });
+  framework::RedrawOnFocusChange(*this);
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { pressed_ = true; });
   Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { pressed_ = true; });  // the second click of two
   Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {

@@ -216,6 +216,15 @@ void GiveKeysToFirstControl(wxTopLevelWindow& window) {
 #endif
 }
 
+void RedrawOnFocusChange(wxWindow& control) {
+  for (const auto& type : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS}) {
+    control.Bind(type, [&control](wxFocusEvent& event) {
+      control.Refresh();
+      event.Skip();
+    });
+  }
+}
+
 void DrawNow(wxWindow& window) {
 #ifdef __WXGTK__
   if (auto* widget = static_cast<GtkWidget*>(window.GetHandle())) {

@@ -89,4 +89,7 @@ void GiveKeysToFirstControl(wxTopLevelWindow& window);
 // before that, a page just added or a tab just inserted has no size yet.
 void DrawNow(wxWindow& window);
 
+// A control that draws its own focus frame is drawn again as it takes or loses the keyboard.
+void RedrawOnFocusChange(wxWindow& control);
+
 }  // namespace framework

@@ -6,6 +6,7 @@
 #include <wx/spinbutt.h>
 
 #include "framework/DataExchange.h"
+#include "framework/NativeControls.h"
 
 namespace framework {
 namespace {
@@ -29,14 +30,7 @@ UpDownControl::UpDownControl(wxWindow* parent, wxWindowID id, const wxPoint& pos
   Bind(wxEVT_LEFT_UP, &UpDownControl::OnLeftUp, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { StopRepeat(); });
   Bind(wxEVT_KEY_DOWN, &UpDownControl::OnKeyDown, this);
-  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-    Refresh();
-    event.Skip();
-  });
-  Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-    Refresh();
-    event.Skip();
-  });
+  framework::RedrawOnFocusChange(*this);
   Bind(wxEVT_TIMER, &UpDownControl::OnRepeat, this, kRepeatTimerId);
 }
 

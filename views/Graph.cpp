@@ -28,14 +28,7 @@ bool CGraph::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, co
   // The keyboard works the graph as the mouse does: the arrow keys move the cursor, the menu key
   // or Shift+F10 opens the context menu at the cursor.
   Bind(wxEVT_KEY_DOWN, &CGraph::OnKeyDown, this);
-  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-    Refresh(false);
-    event.Skip();
-  });
-  Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-    Refresh(false);
-    event.Skip();
-  });
+  framework::RedrawOnFocusChange(*this);
   Bind(wxEVT_PAINT, &CGraph::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &CGraph::OnLeftDown, this);
   Bind(wxEVT_MOTION, &CGraph::OnMotion, this);
