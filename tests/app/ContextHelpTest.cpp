@@ -179,14 +179,7 @@ TEST(ContextHelp, WhatsThisAndAClickOnTheDivePagesBailoutGasListShowTheListsHelp
   ProgramRun run;
   auto settings = [] { return MainWindow()->DivePage(0)->SettingsSheet(); };
   AgreeToTheDisclaimer(run)
-      .Then("the main window on the screen", MainWindowOnScreen, [] {
-        // A closed-circuit dive whose bailout uses the gas list.
-        CDivePlan& dive = *MainWindow()->PlanGroup().GetDivePlan(0);
-        ASSERT_EQ(dive.AddUserPlanPoint(0, 0, 0, true, 21, 0, 1.3, false), 0);
-        ASSERT_EQ(dive.AddUserPlanPoint(1, 1200, 3000, true, 21, 0, 1.3, false), 1);
-        dive.SetUseBailoutGasList(true);
-        MainWindow()->PlanGroup().CalculateDivePlan(0, true);
-      })
+      .Then("the main window on the screen", MainWindowOnScreen, [] { PlanFirstDiveBailingOutFromTheGasList(); })
       .Then("the Bailout Gas List tab", [settings] { return settings()->Sheet().GetPageCount() == 3; },
             [settings] { settings()->ShowPage(app::DiveSettingsSheet::kBailoutGasListPage); })
       .Then("the gas list drawn", Drawn([] { return &DiveField(IDC_GL_LIST); }),

@@ -195,6 +195,17 @@ void WriteOneDivePlan(const std::filesystem::path& path) {
   ASSERT_TRUE(plan.SavePlanGroup(path.string()));
 }
 
+void PlanFirstDiveBailingOutFromTheGasList(const std::string& gasList) {
+  CDivePlan& dive = *MainWindow()->PlanGroup().GetDivePlan(0);
+  ASSERT_EQ(dive.AddUserPlanPoint(0, 0, 0, true, 21, 0, 1.3, false), 0);
+  ASSERT_EQ(dive.AddUserPlanPoint(1, 1200, 3000, true, 21, 0, 1.3, false), 1);
+  dive.SetUseBailoutGasList(true);
+  if (!gasList.empty()) {
+    ASSERT_TRUE(dive.SetBailoutGasList(gasList));
+  }
+  MainWindow()->PlanGroup().CalculateDivePlan(0, true);
+}
+
 void WriteTrimixPlan(const std::filesystem::path& path) {
   CPlanGroup plan;
   plan.CreateDefaultPlan();

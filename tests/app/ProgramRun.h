@@ -157,6 +157,9 @@ void SaveScreenshot(wxWindow& window, const std::string& name);
 void WriteOneDivePlan(const std::filesystem::path& path);
 // Saves a plan of one dive, 60 m on trimix 18/45 with EAN50 and oxygen for the ascent, in the file.
 void WriteTrimixPlan(const std::filesystem::path& path);
+// Makes the main window's first dive 30 m on a rebreather for 20 minutes, whose bailout takes its
+// gases from the gas list (the one given, or the dive's own when empty), and calculates it.
+void PlanFirstDiveBailingOutFromTheGasList(const std::string& gasList = {});
 
 // The lines of the day's diagnostic log under this data folder, without their time stamps;
 // empty when there is no log.
