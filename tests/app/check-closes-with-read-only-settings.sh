@@ -94,12 +94,11 @@ if [[ ${1:-} == --inside ]]; then
     # The toolkit takes the keyboard for a menu a moment after the menu is on the screen: the
     # first menu of a run is opened and closed once, so that a key typed into it is not lost.
     view_menu_opens_and_closes "first menu, try $try"
-    xdotool key alt+v
-    wait_for "View menu opened (try $try)" menu_open
-    # V runs the current dive's table; the close request follows at once. Should
-    # the viewer be on the screen already, the main window no longer takes requests, as under any
-    # modal window: one more is sent once the viewer has gone.
-    xdotool key v
+    # V runs the current dive's table; the close request follows as soon as the menu has gone (the
+    # toolkit drops a request that comes while a menu is open). Should the viewer be on the screen
+    # already, the main window no longer takes requests, as under any modal window: one more is
+    # sent once the viewer has gone.
+    view_command "table of the current dive, try $try" v
     close_window "$main"
     held=held
     viewer_shown && held=no

@@ -65,14 +65,30 @@ view_menu_opens_and_closes() {
   wait_for "View menu closed by Escape ($step)" no_menu_open
 }
 
-# Alt with the menu's key, then the keys that choose a command once the menu is open.
+# Alt with the menu's key, then the keys that choose a command once the menu is open. A menu
+# opened just after the program starts may show the command unavailable, as it is until the plan
+# the program opened with has been calculated, and it stays so while the menu is open: the keys
+# leave the menu open. The menu is then closed and opened again, as a user would.
 menu_command() {
-  local step=$1 menu=$2
+  local step=$1 menu=$2 try escape gone
   shift 2
-  xdotool key "alt+$menu"
-  wait_for "menu opened by Alt+$menu ($step)" menu_open
-  xdotool key --delay 150 "$@"
-  wait_for "menu closed ($step)" no_menu_open
+  for try in 1 2 3 4 5; do
+    xdotool key "alt+$menu"
+    wait_for "menu opened by Alt+$menu ($step)" menu_open
+    xdotool key --delay 150 "$@"
+    gone=$((SECONDS + 5))
+    while menu_open && ((SECONDS < gone)); do sleep 0.2; done
+    no_menu_open && return 0
+    for escape in 1 2 3; do
+      xdotool key Escape
+      sleep 0.5
+      no_menu_open && break
+    done
+    wait_for "menu closed by Escape ($step)" no_menu_open
+  done
+  echo "FAILED: the menu opened by Alt+$menu took no command from the keys $* ($step)"
+  save_screenshot "$screenshot"
+  exit 1
 }
 # Alt+V, then the keys that choose a View menu command once the menu is open.
 view_command() {
