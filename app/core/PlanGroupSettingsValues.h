@@ -17,8 +17,8 @@ struct PlanGroupSettingsValues {
 };
 
 PlanGroupSettingsValues PlanGroupSettingsOf(const CPlanGroup& plan);
-// Stores each value that differs from the plan's; false, with nothing touched, when the plan
-// holds them all already.
+// Stores the values in the plan when any differs from the plan's; false, with nothing touched,
+// when the plan holds them all already.
 bool ApplyPlanGroupSettings(const PlanGroupSettingsValues& values, CPlanGroup& plan);
 // The algorithm the dialog offers for the plan's: ZH-L16A is no choice and shows as ZH-L16C,
 // as start-up makes a stored ZH-L16A default ZH-L16C.
