@@ -139,7 +139,7 @@ bool ApplySetting(CDivePlan& dive, const SettingRecord<Value> (&table)[count], c
     if (value) {
       const auto kept = static_cast<Value>(setting.range.Clamp(static_cast<double>(*value)));
       (dive.*setting.set)(kept);
-      if (kept == *value) return true;
+      if (kept == *value || setting.range.HoldsAsWritten(static_cast<double>(*value))) return true;
     }
     report.NotUsed(SettingName(setting), record.GetRawFieldsFrom(2), ShownValue(setting, (dive.*setting.get)()));
     return true;

@@ -129,7 +129,7 @@ bool CPlanGroup::ApplyHeaderRecord(const CTextRecord& record, CFileReadReport& r
                              auto set) {
     const std::optional<double> value = record.ReadReal(2);
     if (value) set(range.Clamp(*value));
-    if (value && range.Clamp(*value) == *value) return;
+    if (value && range.HoldsAsWritten(*value)) return;
     report.NotUsed(ResourceString(nameId), record.GetRawFieldsFrom(2),
                    ShownSettingValue(value ? range.Clamp(*value) : current, unit));
   };
