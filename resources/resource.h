@@ -653,3 +653,7 @@
 #define IDD_SELECT_LANGUAGE                 77
 #define IDC_LANGUAGE_LIST                   216
 
+
+// Messages of the import into a full plan and of one generated plan
+#define IDS_MSG_IMPORT_INTO_FULL_PLAN       1980
+#define IDS_GEN_CREATING_ONE                1981
