@@ -693,3 +693,7 @@
 #define IDS_SETTING_BAILOUT_PREFIX          1898
 #define IDS_VALUE_OFF                       1899
 #define IDS_VALUE_ON                        1903
+
+// Messages of the import into a full plan and of one generated plan
+#define IDS_MSG_IMPORT_INTO_FULL_PLAN       1980
+#define IDS_GEN_CREATING_ONE                1981
