@@ -653,3 +653,7 @@
 #define IDD_SELECT_LANGUAGE                 77
 #define IDC_LANGUAGE_LIST                   216
 
+
+// Custom values and gas lists: what a file gave
+#define IDS_MSG_CUSTOM_VALUES_FEWER         1910
+#define IDS_MSG_CUSTOM_VALUES_MORE          1911
