@@ -10,6 +10,7 @@
 
 #include "engine/AppSettings.h"
 #include "engine/NumberText.h"
+#include "engine/TextRecordFile.h"
 #include "engine/Zhl16Coefficients.h"
 #include "engine/support/DebugLog.h"
 #include "engine/support/Rounding.h"
@@ -145,7 +146,7 @@ bool RestoreCustomCompartmentValues() {
 }
 
 void TellCustomValuesReading(const std::string& path, const CustomValuesReading& reading) {
-  const std::string name = std::filesystem::path(path).filename().string();
+  const std::string name = FileNameAsShown(path);
   std::string text;
   if (reading.result == CustomValuesReading::Result::kWrongLine) {
     text = FormatC(ResourceFormat(IDS_MSG_CUSTOM_VALUES_LINE).c_str(), reading.wrongLine, name.c_str());
