@@ -301,6 +301,20 @@ TEST_F(PlanFilesTest, ShortRecordsUnknownKeysAndRecordsBeforeTheFirstDiveAreIgno
   EXPECT_EQ(plan.GetCylinderWorkingPressure(), 210);
 }
 
+// The items of a dive's bailout gas list that are not gases are told with their dive and place,
+// and the list is kept as read.
+TEST_F(PlanFilesTest, BailoutGasListItemsThatAreNotGasesAreToldAndTheListIsKeptAsRead) {
+  const std::string path =
+      Write("plan.ccp", "Dive Plan\r\nDive\r\n060~21/0,50/0\r\nDive\r\n060~21/0,18/4#,x/0,50/0\r\n");
+  ASSERT_TRUE(plan.LoadPlanGroup(path));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                "Some values in plan.ccp cannot be used as the file holds them:\n\n"
+                                "Dive 2, Bailout gas list, gas 2: \"18/4#\" cannot be read and is left out.\n"
+                                "Dive 2, Bailout gas list, gas 3: \"x/0\" cannot be read and is left out.\n"
+                                "\nCheck these values before you dive."});
+  EXPECT_EQ(Dive(1).GetBailoutGasList(), "21/0,18/4#,x/0,50/0");
+}
+
 TEST_F(PlanFilesTest, DamagedValuesAreKeptInTheirRanges) {
   ASSERT_TRUE(plan.LoadPlanGroup(Write("plan.ccp",
                                        "Dive Plan\r\n001~7\r\n002~9\r\n003~0\r\n004~1e999\r\nDive\r\n"
