@@ -119,7 +119,7 @@ TEST_F(GasMixListFileTest, ASavedListIsTheHeaderAndOneRecordAndLoadsBackInOrder)
   EXPECT_TRUE(Loaded("Gas Mix List\r\n060~\r\n").Rows().empty());
   EXPECT_EQ(Loaded("Gas Mix List\r\n").Rows(), (Rows{"Air", "18/45"}));
   EXPECT_EQ(Loaded("Gas Mix List").Rows(), (Rows{"Air", "18/45"}));
-  // More than twelve gases load, and an item that is no gas shows as such.
+  // More than twelve gases load, and an item that is no gas shows as such and is told.
   const BailoutGasListModel many =
       Loaded("Gas Mix List\r\n060~21/0,4/0,22/0,23/0,24/0,25/0,26/0,27/0,28/0,29/0,30/0,31/0,32/0,33/0\r\n");
   EXPECT_EQ(many.RowCount(), 14);
@@ -127,7 +127,9 @@ TEST_F(GasMixListFileTest, ASavedListIsTheHeaderAndOneRecordAndLoadsBackInOrder)
   EXPECT_EQ(many.Rows()[1], "22% Nitrox");
   EXPECT_EQ(many.Rows()[13], "Invalid");
   EXPECT_EQ(many.GetListText(), "21/0,22/0,23/0,24/0,25/0,26/0,27/0,28/0,29/0,30/0,31/0,32/0,33/0");
-  EXPECT_TRUE(Told().empty());
+  EXPECT_EQ(Told(), std::vector<std::string>{"Some values in list.ccg cannot be used as the file holds them:\n\n"
+                                             "Gas 2: \"4/0\" cannot be read and is left out.\n\n"
+                                             "Check these values before you dive."});
 
   EXPECT_EQ(GasMixListFolder("/home/diver/lists/list.ccg"), "/home/diver/lists");
   EXPECT_EQ(GasMixListFolder("/list.ccg"), "/");
