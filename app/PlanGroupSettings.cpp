@@ -133,7 +133,7 @@ void CPlanGroupSettings::LoadCustomValues() {
   const std::string path = framework::ChosenPath(dialog).utf8_string();
   const CustomValuesReading reading = LoadCustomCompartmentValuesFile(path);
   switch (reading.result) {
-    case CustomValuesReading::Result::kRead: break;
+    case CustomValuesReading::Result::kRead: TellCustomValuesReading(path, reading); break;
     case CustomValuesReading::Result::kCannotOpen:
       platform::AskUser(ResourceString(IDS_MSG_UNABLE_TO_OPEN_FILE), platform::mb::kOk | platform::mb::kIconExclamation);
       break;
@@ -141,8 +141,7 @@ void CPlanGroupSettings::LoadCustomValues() {
       TellFileTooLarge(path, reading.error);
       break;
     case CustomValuesReading::Result::kWrongLine:
-      platform::AskUser(FormatC(ResourceFormat(IDS_MSG_CUSTOM_VALUES_LINE).c_str(), reading.wrongLine),
-                        platform::mb::kOk | platform::mb::kIconExclamation);
+      TellCustomValuesReading(path, reading);
       break;
   }
 }

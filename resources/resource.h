@@ -697,3 +697,9 @@
 // Messages of the import into a full plan and of one generated plan
 #define IDS_MSG_IMPORT_INTO_FULL_PLAN       1980
 #define IDS_GEN_CREATING_ONE                1981
+
+// Custom values and gas lists: what a file gave
+#define IDS_MSG_CUSTOM_VALUES_FEWER         1910
+#define IDS_MSG_CUSTOM_VALUES_MORE          1911
+#define IDS_GAS_LIST_GAS                    1912
+#define IDS_BAILOUT_GAS_LIST_GAS            1913

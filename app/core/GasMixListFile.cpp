@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/FileReadReport.h"
+#include "engine/GasListItems.h"
 #include "engine/NumberText.h"
 #include "engine/TextRecordFile.h"
 #include "engine/support/DebugLog.h"
@@ -68,6 +70,9 @@ bool LoadGasMixList(const std::string& path, BailoutGasListModel& list) {
   }
   if (!contents.listText) return true;
   list.SetListText(*contents.listText);
+  CFileReadReport report;
+  ReportGasListLeftOut(*contents.listText, IDS_GAS_LIST_GAS, report);
+  report.Tell(path);
   if (contents.itemsLeftOut > 0) {
     const int held = kMaxGasMixListItems + contents.itemsLeftOut;
     TheDebugLog().Log("Gas mix list file %s holds %d gases - the first %d were read", path.c_str(), held,

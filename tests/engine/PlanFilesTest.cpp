@@ -306,6 +306,20 @@ TEST_F(PlanFilesTest, UnknownKeysAndRecordsBeforeTheFirstDiveAreIgnoredAndPoints
   EXPECT_EQ(plan.GetCylinderWorkingPressure(), 210);
 }
 
+// The items of a dive's bailout gas list that are not gases are told with their dive and place,
+// and the list is kept as read.
+TEST_F(PlanFilesTest, BailoutGasListItemsThatAreNotGasesAreToldAndTheListIsKeptAsRead) {
+  const std::string path =
+      Write("plan.ccp", "Dive Plan\r\nDive\r\n060~21/0,50/0\r\nDive\r\n060~21/0,18/4#,x/0,50/0\r\n");
+  ASSERT_TRUE(plan.LoadPlanGroup(path));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                "Some values in plan.ccp cannot be used as the file holds them:\n\n"
+                                "Dive 2, Bailout gas list, gas 2: \"18/4#\" cannot be read and is left out.\n"
+                                "Dive 2, Bailout gas list, gas 3: \"x/0\" cannot be read and is left out.\n"
+                                "\nCheck these values before you dive."});
+  EXPECT_EQ(Dive(1).GetBailoutGasList(), "21/0,18/4#,x/0,50/0");
+}
+
 // Each setting that does not read whole, or lies outside the range the settings pages keep it
 // in, is told once the file is in, with the text found and the value used: the value brought
 // into its range, or else the plan's own (the registry's defaults here).
@@ -342,25 +356,25 @@ TEST_F(PlanFilesTest, SettingsThatCannotBeUsedAsTheyStandAreToldWithTheValueUsed
       {"055~-7", "Dive 1, Bailout point: \"-7\" cannot be used; 0 is used."},
   };
   std::string text = "Dive Plan\r\n";
-  std::string told;
+  std::vector<std::string> told;
   for (const Case& c : header) {
     text += c.record + std::string("\r\n");
-    told += c.told + std::string("\n");
+    told.push_back(c.told);
   }
   text += "Dive\r\n";
   for (const Case& c : dive) {
     text += c.record + std::string("\r\n");
-    told += c.told + std::string("\n");
+    told.push_back(c.told);
   }
   text += "100~1500~3000.00~0~21.00~0.00~0.70~0~0\r\n";
   ASSERT_TRUE(plan.LoadPlanGroup(Write("plan.ccp", text)));
-  // Fifteen lines in the message, all in the log.
+  // The message shows fifteen lines; the log holds them all.
   std::string shown;
-  std::size_t lines = 0;
-  for (std::size_t at = 0; lines < 15; at = told.find('\n', at) + 1, ++lines) shown = told.substr(0, told.find('\n', at) + 1);
+  for (std::size_t i = 0; i < 15; ++i) shown += told[i] + "\n";
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Some values in plan.ccp cannot be used as the file holds them:\n\n" +
                                                      shown + "... and 6 more; the diagnostic log lists them all.\n" +
                                                      "\nCheck these values before you dive."});
+  for (const std::string& line : told) EXPECT_NE(LogText().find(line + "\n"), std::string::npos) << line;
   EXPECT_EQ(plan.GetSurfaceIntervalMethod(), 0);
   EXPECT_EQ(plan.GetAlgorithm(), 1);
   EXPECT_EQ(plan.GetCylinderWorkingPressure(), 150);
