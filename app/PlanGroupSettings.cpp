@@ -135,7 +135,7 @@ void CPlanGroupSettings::LoadCustomValues() {
   switch (reading.result) {
     case CustomValuesReading::Result::kRead: TellCustomValuesReading(path, reading); break;
     case CustomValuesReading::Result::kCannotOpen:
-      platform::AskUser(ResourceString(IDS_MSG_UNABLE_TO_OPEN_FILE), platform::mb::kOk | platform::mb::kIconExclamation);
+      TellFileNotOpened(path, reading.error);
       break;
     case CustomValuesReading::Result::kTooLarge:
       TellFileTooLarge(path, reading.error);
