@@ -221,8 +221,8 @@ class CPlanGroup : public CDiveGroupSettings {
   std::vector<DiveEntry> dives_;
   int surfaceIntervalMethod_ = 0;
   int algorithm_ = 1;
-  double cylinderWorkingPressureBar_ = 0;
-  double gasReservePercent_ = 0;
+  double cylinderWorkingPressureBar_ = 240;  // the settings' defaults, until LoadSettings reads them
+  double gasReservePercent_ = 33;
   bool useMaxPigtForGf_ = false;
   std::string filePath_;
   std::uint64_t calculationCount_ = 0;

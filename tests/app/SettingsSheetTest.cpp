@@ -12,6 +12,7 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -126,7 +127,7 @@ void Click(wxWindow& window) {
 }
 
 // Answers the file dialogs with the path of the next file chosen, and records their titles,
-// filters and folders; a message box would wait for an answer, and here fails the test.
+// filters and folders; a message box is answered with OK and its text recorded.
 class Dialogs : public wxModalDialogHook {
  public:
   Dialogs() { Register(); }
@@ -134,9 +135,14 @@ class Dialogs : public wxModalDialogHook {
 
   std::string chosen;
   std::vector<wxString> fileDialogs;
+  std::vector<std::string> messages;
 
  protected:
   int Enter(wxDialog* dialog) override {
+    if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+      messages.push_back(message->GetMessage().utf8_string());
+      return wxID_OK;
+    }
     auto* files = dynamic_cast<wxFileDialog*>(dialog);
     if (files == nullptr) {
       ADD_FAILURE() << "unexpected dialog: " << dialog->GetTitle();
@@ -314,6 +320,10 @@ TEST(SettingsSheet, BailoutPagesComeWithAClosedCircuitPointAndTheGasList) {
   ASSERT_EQ(rows.GetItemCount(), 3);
   EXPECT_EQ(rows.GetItemText(2), "Invalid");
   EXPECT_EQ(dive.GetBailoutGasList(), "100/0,32/0");
+  // 4 % oxygen is no gas: the diver is told that it was left out.
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Some values in other.ccg cannot be used as the file holds "
+                                                       "them:\n\nGas 3: \"4/0\" cannot be read and is left out.\n"
+                                                       "\nCheck these values before you dive."});
 
   // Picking the tabs enters and leaves bailout mode.
   ClickTab(sheet, DiveSettingsSheet::kBailoutSettingsPage);
