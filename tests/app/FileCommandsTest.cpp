@@ -163,7 +163,7 @@ TEST(FileCommands, DivesGoOutAndComeInThroughDiveFilesAndALogIsReviewedInANewPla
               RunCommand(ID_DIVE_IMPORT);  // the broken file
             })
       .Then("the broken file refused", [&] { return run.NativeDialogs().size() == 4; }, [&] {
-        EXPECT_EQ(run.NativeDialogs()[3], "Invalid Dive file");
+        EXPECT_EQ(run.NativeDialogs()[3], "broken.ccd cannot be imported: it is not a dive file (its first line is not \"Dive\").");
         EXPECT_EQ(MainWindow()->GetTabCount(), 2);
         // A refused import changes nothing: the review that follows asks nothing.
         EXPECT_FALSE(Plan().m_modified);
