@@ -429,8 +429,6 @@ class CDivePlan {
   // or lies out of its range goes to the report with the value used. False for a key of no
   // dive record.
   bool ApplyDiveRecord(const CTextRecord& record, CFileReadReport& report);
-  // The same, with what the report would tell only logged.
-  bool ApplyDiveRecord(const CTextRecord& record);
 
   // --- Log review: points and start tensions taken from a dive-computer log. ---
   void AddReviewPoint(int startSec, int durationSec, double depthMbar, double oxygenPercent, double heliumPercent,

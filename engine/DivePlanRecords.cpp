@@ -13,7 +13,6 @@
 #include "engine/NumberText.h"
 #include "engine/SettingRanges.h"
 #include "engine/TextRecordFile.h"
-#include "engine/support/DebugLog.h"
 #include "resources/ProgramResources.h"
 #include "resources/resource.h"
 
@@ -301,13 +300,6 @@ bool CDivePlan::ApplyDiveRecord(const CTextRecord& record, CFileReadReport& repo
     case kBailoutPointRecord: return AddPointFromRecord(record.GetLine());
     default: return false;
   }
-}
-
-bool CDivePlan::ApplyDiveRecord(const CTextRecord& record) {
-  CFileReadReport report;
-  const bool applied = ApplyDiveRecord(record, report);
-  for (const std::string& line : report.Lines()) TheDebugLog().LogText(line);
-  return applied;
 }
 
 void CDivePlan::ApplyBellGasRecord(const CTextRecord& record, CFileReadReport& report) {

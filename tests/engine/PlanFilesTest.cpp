@@ -13,6 +13,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/FileReadReport.h"
 #include "engine/SettingRanges.h"
 #include "engine/TextRecordFile.h"
 #include "tests/engine/PlanGroupTestSupport.h"
@@ -85,7 +86,9 @@ std::vector<std::string> GasSwitches(const CPlanGroup& group, int index) {
 }
 
 void ApplyRecords(CDivePlan& dive, std::initializer_list<const char*> lines) {
-  for (const char* line : lines) ASSERT_TRUE(dive.ApplyDiveRecord(CTextRecord(line))) << line;
+  CFileReadReport report;
+  for (const char* line : lines) ASSERT_TRUE(dive.ApplyDiveRecord(CTextRecord(line), report)) << line;
+  EXPECT_EQ(report.Lines(), std::vector<std::string>{});
 }
 
 class PlanFilesTest : public PlanGroupTest {
@@ -517,6 +520,35 @@ TEST_F(PlanFilesTest, PlansAndDivesPastTheReadersLimitAreCalledTooLargeByName) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"large.ccd cannot be opened: it is too large.\n\n"
                                                      "Larger than the 16 MiB this program reads: " + dive});
   EXPECT_EQ(plan.GetDiveCount(), 1);
+}
+
+// Every file the writer makes is one the reader opens: a plan of exactly 16 MiB is saved and
+// opens; one a byte larger is not written, the old file is kept, and the limit is told.
+TEST_F(PlanFilesTest, APlanLargerThanTheReadersTakeIsNotSavedAndTheOldFileIsKept) {
+  constexpr std::size_t kLimitBytes = 16u << 20;
+  const std::string path = PathOf("plan.ccp");
+  ASSERT_TRUE(plan.SavePlanGroup(path));
+  const std::string old = ReadFileText(path);
+  // The name grows the file byte for byte.
+  const auto named = [&](std::size_t bytes) {
+    plan.RenameDive(0, std::string(bytes - old.size(), 'n'));
+    return plan.SavePlanGroup(path);
+  };
+  userInterface.questions.clear();
+  ASSERT_TRUE(named(kLimitBytes));
+  EXPECT_EQ(std::filesystem::file_size(path), kLimitBytes);
+  ASSERT_TRUE(plan.LoadPlanGroup(path));
+  EXPECT_EQ(plan.GetDiveName(0).size(), kLimitBytes - old.size());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+
+  ASSERT_TRUE(plan.SavePlanGroup(path));
+  const std::string atLimit = ReadFileText(path);
+  EXPECT_FALSE(named(kLimitBytes + 1));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"plan.ccp has not been saved: it would be larger than the 16 MiB "
+                                                     "this program opens.\n\nThe file as it was is kept. Save some "
+                                                     "of the dives in another plan."});
+  EXPECT_TRUE(ReadFileText(path) == atLimit);
+  EXPECT_TRUE(plan.m_modified);
 }
 
 TEST_F(PlanFilesTest, APlanFileOfMoreThanThirtyDivesIsRefusedBeforeAnyDiveIsMade) {
