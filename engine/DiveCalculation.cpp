@@ -54,6 +54,13 @@ int CDivePlan::GetTravelTime(double fromMetres, double toMetres, double descentR
 
 // --- Input ---
 
+int CDivePlan::FirstRefusedUserPoint() const {
+  const auto refused = std::find_if(userPoints_.begin(), userPoints_.end(), [](const CPlanPoint& point) {
+    return !IsUsablePoint(point) || !(point.depthMbar >= 0) || point.durationSec < 0;
+  });
+  return refused == userPoints_.end() ? -1 : static_cast<int>(refused - userPoints_.begin());
+}
+
 int CDivePlan::FirstUnusableUserPoint() const {
   // A bailout plan, or the gas-switch schedule with the bottom point, is made of other points.
   if (bailoutMode_ || gasSwitchSchedule_) return -1;

@@ -206,4 +206,26 @@ TEST_F(TableGenerationFileTest, AReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(ReadFileText(path), std::string(kTitle) + "001~20.00\r\n");
 }
 
+// Loaded and saved with nothing typed, in metres or in feet, the file keeps the values it held,
+// though the fields show them rounded (30.37 m as 30 m or 99 ft).
+TEST_F(TableGenerationFileTest, SettingsLoadedAndSavedUntouchedKeepTheFilesValues) {
+  const std::string path = SettingsPath(folders);
+  const std::string grid = "001~30.37\r\n002~45.50\r\n003~4.50\r\n";
+  const std::string rates = "013~17.50\r\n014~9.50\r\n015~4.50\r\n";
+  for (UnitSystem units : {UnitSystem::kMetric, UnitSystem::kImperial}) {
+    SCOPED_TRACE(LengthUnitText(units));
+    WriteFileText(path, std::string(kTitle) + grid + "010~1013.40\r\n012~85.50\r\n" + rates);
+    GeneratorPage page = ReadPage(path, units);
+    for (int field = 0; field < kGeneratorFieldCount; ++field) {
+      page.ReadBack(GeneratorField(field), page.Shown(GeneratorField(field)));
+    }
+    ASSERT_TRUE(WriteTableGenerationFile(path, page));
+    const std::string saved = ReadFileText(path);
+    EXPECT_NE(saved.find(grid), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\r\n010~1013.40\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\r\n012~85.50\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(rates), std::string::npos) << saved;
+  }
+}
+
 }  // namespace

@@ -61,7 +61,7 @@ void ReadRecord(const CTextRecord& record, GeneratorPage& page) {
   } else if (key == kGasKey) {
     ReadGasRecord(record, page);
   } else if (const GeneratorField field = FieldOfKey(key); field != kGeneratorFieldCount) {
-    page.SetMetric(field, record.GetReal(2));
+    page.SetStored(field, record.GetReal(2));
   }
 }
 
