@@ -38,8 +38,10 @@ bool CPlanGroup::GetGasSwitches(int index, GasSwitchTable& switches, bool bailou
   const auto pointAt = [&](int i) -> const CPlanPoint& {
     return bailout ? *dive->GetPlanPlusPoint(i) : *dive->GetUserPlanPoint(i);
   };
-  // A dive with a point the calculation refuses gives no gas to plan with.
-  if (dive->FirstRefusedUserPoint() >= 0) return false;
+  // A point the calculation refuses gives no gas to plan with.
+  for (int i = 0; i < count; ++i) {
+    if (!dive->IsUsablePoint(pointAt(i))) return false;
+  }
   for (CGasSwitch& gasSwitch : switches) gasSwitch.Reset();
   std::size_t written = 0;
   const auto add = [&](const CPlanPoint& point, double depthMetres) {

@@ -12,20 +12,20 @@
 namespace {
 
 constexpr std::array<GeneratorFieldSpec, kGeneratorFieldCount> kFields = {{
-    {3306, {0, 305}, {0, 1000}, -1, 0, true, true, 1, IDS_TG_SETTING_DEPTH_START},
-    {3308, {0, 305}, {0, 1000}, -1, 0, true, true, 2, IDS_TG_SETTING_DEPTH_FINISH},
-    {3310, {1, 100}, {1, 300}, 1, 0, true, true, 3, IDS_TG_SETTING_DEPTH_STEP},
-    {3312, {0, 360}, {0, 360}, 1, 0, false, true, 4, IDS_TG_SETTING_DURATION_START},
-    {3314, {0, 360}, {0, 360}, 1, 0, false, true, 5, IDS_TG_SETTING_DURATION_FINISH},
-    {3316, {1, 100}, {1, 100}, 1, 0, false, true, 6, IDS_TG_SETTING_DURATION_STEP},
-    {3318, {600, 1080}, {600, 1080}, 1, 0, false, true, 10, IDS_SURFACE_PRESSURE_MBAR},
-    {3320, {0, 100}, {0, 100}, 1, 0, false, false, 11, IDS_GF_LOW_PERCENT},
-    {3322, {0, 100}, {0, 100}, 1, 0, false, false, 12, IDS_GF_HIGH_PERCENT},
-    {3324, {5, 50}, {16, 164}, 1, 0, true, true, 13, IDS_DESCENT_RATE_METRES},
-    {3326, {1, 25}, {3, 82}, 1, 0, true, false, 14, IDS_ASCENT_RATE_METRES},
-    {3328, {3, 6}, {10, 20}, -1, 0, true, false, 15, IDS_LAST_DECO_STOP_METRES},
-    {3332, {1, 1.8}, {1, 1.8}, 0.01, 2, false, true, 20, IDS_MAX_PPO2},
-    {3334, {20, 70}, {65, 230}, -1, 0, true, true, 21, IDS_MAX_EAD_METRES},
+    {3306, {0, 305}, {0, 1000}, -1, 0, true, true, 1, IDS_TG_SETTING_DEPTH_START, "m"},
+    {3308, {0, 305}, {0, 1000}, -1, 0, true, true, 2, IDS_TG_SETTING_DEPTH_FINISH, "m"},
+    {3310, {1, 100}, {1, 300}, 1, 0, true, true, 3, IDS_TG_SETTING_DEPTH_STEP, "m"},
+    {3312, {0, 360}, {0, 360}, 1, 0, false, true, 4, IDS_TG_SETTING_DURATION_START, "min"},
+    {3314, {0, 360}, {0, 360}, 1, 0, false, true, 5, IDS_TG_SETTING_DURATION_FINISH, "min"},
+    {3316, {1, 100}, {1, 100}, 1, 0, false, true, 6, IDS_TG_SETTING_DURATION_STEP, "min"},
+    {3318, {600, 1080}, {600, 1080}, 1, 0, false, true, 10, IDS_SETTING_SURFACE_PRESSURE, "mbar"},
+    {3320, {0, 100}, {0, 100}, 1, 0, false, false, 11, IDS_SETTING_GF_LOW, "%"},
+    {3322, {0, 100}, {0, 100}, 1, 0, false, false, 12, IDS_SETTING_GF_HIGH, "%"},
+    {3324, {5, 50}, {16, 164}, 1, 0, true, true, 13, IDS_SETTING_DESCENT_RATE, "m/min"},
+    {3326, {1, 25}, {3, 82}, 1, 0, true, false, 14, IDS_SETTING_ASCENT_RATE, "m/min"},
+    {3328, {3, 6}, {10, 20}, -1, 0, true, false, 15, IDS_SETTING_LAST_STOP, "m"},
+    {3332, {1, 1.8}, {1, 1.8}, 0.01, 2, false, true, 20, IDS_SETTING_MAX_PPO2, "bar"},
+    {3334, {20, 70}, {65, 230}, -1, 0, true, true, 21, IDS_SETTING_MAX_EAD, "m"},
 }};
 
 double RoundToDecimals(double value, int decimals) {
@@ -186,7 +186,9 @@ void TellStoredRounded(const GeneratorPage& page, const std::vector<GeneratorFie
   if (rounded.empty()) return;
   std::string lines;
   for (GeneratorField field : rounded) {
-    lines += FormatC("%s: %g -> %.0f\n", FieldName(field).c_str(), page.Metric(field), std::round(page.Metric(field)));
+    const char* unit = kFields[field].metricUnit;
+    lines += FormatC("%s: %g %s -> %.0f %s\n", FieldName(field).c_str(), page.Metric(field), unit,
+                     std::round(page.Metric(field)), unit);
   }
   platform::AskUser(FormatC(ResourceFormat(IDS_TG_KEPT_WHOLE).c_str(), lines.c_str()),
                     platform::mb::kOk | platform::mb::kIconInformation);

@@ -39,7 +39,8 @@ struct GeneratorFieldSpec {
   bool length;       // a depth or rate, shown in feet with imperial units
   bool revalidates;  // the checks read it (an axis, a rate, a limit): a change runs them again
   int fileKey;       // record key in a settings file
-  int nameId;        // its name in messages, with the metric unit
+  int nameId;        // its name in messages
+  const char* metricUnit;
 };
 
 const GeneratorFieldSpec& FieldSpec(GeneratorField field);
