@@ -156,8 +156,8 @@ TEST_F(SettingsImportTest, ImportedSettingsLeftAloneKeepTheDivesValuesThroughDon
   EXPECT_EQ(stored.surfacePressureMbar.Get(), 1013u);
   EXPECT_EQ(stored.gfHighPercent.Get(), 86u);
   EXPECT_EQ(Told(), (std::vector<std::string>{"These settings are kept for the next start as whole numbers:\n\n"
-                                              "Surface Pressure (mBar): 1013.4 -> 1013\n"
-                                              "Gradient Factor High (%): 85.5 -> 86\n"}));
+                                              "Surface pressure: 1013.4 mbar -> 1013 mbar\n"
+                                              "GF high: 85.5% -> 86%\n"}));
 
   // A value typed is the field's value.
   page.ReadBack(kAscentRate, 8);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/AppSettings.h"
+#include "engine/FileReadReport.h"
 #include "engine/NumberText.h"
 #include "platform/UserInterface.h"
 #include "resources/ProgramResources.h"
@@ -99,17 +100,18 @@ void GeneratorPage::ReadBack(GeneratorField field, double value) {
   if (RoundToDecimals(Range(field).Clamp(value), kFields[field].decimals) != shown_[field]) SetShown(field, value);
 }
 
-void GeneratorPage::SetMetric(GeneratorField field, double value) {
+bool GeneratorPage::SetMetric(GeneratorField field, double value) {
   const bool length = kFields[field].length;
   const double shown = length ? ToShownLength(value, units_) : value;
   const double inRange = Range(field).Clamp(shown);
   shown_[field] = RoundToDecimals(inRange, kFields[field].decimals);
   // A value in range is kept as it came, never through feet and back.
   metric_[field] = inRange == shown ? value : (length ? ToMetres(inRange, units_) : inRange);
+  return inRange == shown;
 }
 
-void GeneratorPage::SetStored(GeneratorField field, double value) {
-  SetMetric(field, kFields[field].length ? TypedSwitchDepth(value, units_) : value);
+bool GeneratorPage::SetStored(GeneratorField field, double value) {
+  return SetMetric(field, kFields[field].length ? TypedSwitchDepth(value, units_) : value);
 }
 
 GenerationSettings GeneratorPage::Settings() const {
@@ -186,12 +188,15 @@ void TellStoredRounded(const GeneratorPage& page, const std::vector<GeneratorFie
   if (rounded.empty()) return;
   std::string lines;
   for (GeneratorField field : rounded) {
-    const char* unit = kFields[field].metricUnit;
-    lines += FormatC("%s: %g %s -> %.0f %s\n", FieldName(field).c_str(), page.Metric(field), unit,
-                     std::round(page.Metric(field)), unit);
+    lines += FieldName(field) + ": " + FieldValueText(page, field) + " -> " +
+             ShownSettingValue(std::round(page.Metric(field)), kFields[field].metricUnit) + "\n";
   }
   platform::AskUser(FormatC(ResourceFormat(IDS_TG_KEPT_WHOLE).c_str(), lines.c_str()),
                     platform::mb::kOk | platform::mb::kIconInformation);
 }
 
 std::string FieldName(GeneratorField field) { return ResourceString(kFields[field].nameId); }
+
+std::string FieldValueText(const GeneratorPage& page, GeneratorField field) {
+  return ShownSettingValue(page.Metric(field), kFields[field].metricUnit);
+}

@@ -81,11 +81,12 @@ class GeneratorPage {
   void ReadBack(GeneratorField field, double value);
   // The exact value of the field in metres (lengths) or in the unit shown (the rest).
   double Metric(GeneratorField field) const { return metric_[field]; }
-  // A value from a dive: kept exactly once brought into the field's range.
-  void SetMetric(GeneratorField field, double value);
+  // A value from a dive: kept exactly once brought into the field's range; false when it had to
+  // be brought into it.
+  bool SetMetric(GeneratorField field, double value);
   // A value from the settings store or a settings file, which keep lengths to the centimetre: a
   // length at the whole metre or foot it was typed at (TypedSwitchDepth), else as SetMetric.
-  void SetStored(GeneratorField field, double value);
+  bool SetStored(GeneratorField field, double value);
   const SettingRange& Range(GeneratorField field) const;
 
   GenerationSettings Settings() const;
@@ -123,5 +124,6 @@ GeneratorPage LoadGeneratorPage(UnitSystem units);
 std::vector<GeneratorField> StoreGeneratorPage(const GeneratorPage& page);
 // Tells the diver of the fields stored rounded: each with its value and the whole number kept.
 void TellStoredRounded(const GeneratorPage& page, const std::vector<GeneratorField>& rounded);
-// The field's name in messages.
+// The field's name in messages, and its value there in metric units ("4.5 m").
 std::string FieldName(GeneratorField field);
+std::string FieldValueText(const GeneratorPage& page, GeneratorField field);
