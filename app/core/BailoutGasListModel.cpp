@@ -1,18 +1,22 @@
 #include "app/core/BailoutGasListModel.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "engine/NumberText.h"
+#include "engine/GasListItems.h"
 #include "engine/support/SParser.h"
 
 namespace {
 
-// The whole-number percentages of an item "O2/He"; an item without "/" has no helium.
-int OxygenPart(std::string_view item) { return ReadLeadingInt(item.substr(0, item.find('/'))); }
+// The name of an item's gas; "Invalid" for an item that is no gas.
+std::string RowName(std::string_view item) {
+  const std::optional<GasListMix> mix = ReadGasListItem(item);
+  return mix ? MixName(mix->oxygenPercent, mix->heliumPercent) : CGas().GetName(false);
+}
 
-int HeliumPart(std::string_view item) {
-  const auto slash = item.find('/');
-  return slash == std::string_view::npos ? 0 : ReadLeadingInt(item.substr(slash + 1));
+bool HasHelium(std::string_view item) {
+  const std::optional<GasListMix> mix = ReadGasListItem(item);
+  return mix && mix->heliumPercent != 0;
 }
 
 // Moves the first item equal to wanted from items to the end of ordered.
@@ -38,7 +42,7 @@ std::vector<std::string> BailoutGasListModel::OrderGasList(std::string_view list
   TakeFirst(items, "100/0", ordered);
   std::vector<std::string> withHelium;
   const auto heliumFreeEnd = std::stable_partition(
-      items.begin(), items.end(), [](const std::string& item) { return HeliumPart(item) == 0; });
+      items.begin(), items.end(), [](const std::string& item) { return !HasHelium(item); });
   withHelium.assign(heliumFreeEnd, items.end());
   items.erase(heliumFreeEnd, items.end());
   std::stable_sort(items.begin(), items.end());
@@ -50,7 +54,7 @@ std::vector<std::string> BailoutGasListModel::OrderGasList(std::string_view list
 
 void BailoutGasListModel::SetListText(std::string_view listText) {
   rows_.clear();
-  for (const std::string& item : OrderGasList(listText)) rows_.push_back(MixName(OxygenPart(item), HeliumPart(item)));
+  for (const std::string& item : OrderGasList(listText)) rows_.push_back(RowName(item));
 }
 
 std::string BailoutGasListModel::GetListText() const {

@@ -20,7 +20,8 @@ std::optional<bool> BailoutRowEditable(const CDivePlan& dive, int row) {
 }  // namespace
 
 ShownPoint PointShown(const CDivePlan& dive, const CPlanPoint& point, UnitSystem units) {
-  const unsigned unusable = UnusableFields(dive, point);
+  // A value the calculation cannot use is shown as no value, never as a number.
+  const unsigned unusable = dive.GetUnusableFields(point);
   const auto usable = [unusable](unsigned fields) { return (unusable & fields) == 0; };
   ShownPoint shown;
   shown.closedCircuit = point.closedCircuit;
