@@ -64,12 +64,16 @@ unsigned CDivePlan::GetUnusableFields(const CPlanPoint& point) const {
   return fields;
 }
 
+int CDivePlan::FirstRefusedUserPoint() const {
+  const auto refused = std::find_if_not(userPoints_.begin(), userPoints_.end(),
+                                        [this](const CPlanPoint& point) { return IsUsablePoint(point); });
+  return refused == userPoints_.end() ? -1 : static_cast<int>(refused - userPoints_.begin());
+}
+
 int CDivePlan::FirstUnusableUserPoint() const {
   // A bailout plan, or the gas-switch schedule with the bottom point, is made of other points.
   if (bailoutMode_ || gasSwitchSchedule_) return -1;
-  const auto unusable = std::find_if_not(userPoints_.begin(), userPoints_.end(),
-                                         [this](const CPlanPoint& point) { return IsUsablePoint(point); });
-  return unusable == userPoints_.end() ? -1 : static_cast<int>(unusable - userPoints_.begin());
+  return FirstRefusedUserPoint();
 }
 
 // The messages of points and values name the dive: a later dive's calculation may be what set

@@ -370,8 +370,12 @@ class CDivePlan {
   bool HasProfile() const { return !bailoutPoints_.empty(); }
   bool HasClosedCircuitPoint() const;
   // "Max Depth 40.0 (m), Duration 10:00 (mm:ss)" of the first deepest user point; empty
-  // without points or when the deepest is at the surface.
+  // without points or when the deepest is at the surface; "Invalid: point 2 cannot be used" for
+  // a dive with a point the calculation refuses.
   std::string FormatDepth() const;
+  // The first user point the calculation refuses (IsUsablePoint), in whatever mode the dive is;
+  // -1 for none.
+  int FirstRefusedUserPoint() const;
   // End time of the profile point before the first one that starts after t; -1 with fewer than
   // two points or when even the first point starts after t.
   int GetPointEndBefore(int timeSec) const;

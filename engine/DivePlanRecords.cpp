@@ -326,6 +326,9 @@ void CDivePlan::ApplyBailoutPointRecord(const CTextRecord& record, const Setting
 }
 
 std::string CDivePlan::FormatDepth() const {
+  if (const int refused = FirstRefusedUserPoint(); refused >= 0) {
+    return FormatC(ResourceFormat(IDS_DIVE_UNUSABLE_POINT).c_str(), refused + 1);
+  }
   const auto deepest = std::max_element(userPoints_.begin(), userPoints_.end(),
                                         [](const CPlanPoint& a, const CPlanPoint& b) { return a.GetDepth() < b.GetDepth(); });
   if (deepest == userPoints_.end() || deepest->GetDepth() == 0) return "";

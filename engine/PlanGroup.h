@@ -63,7 +63,7 @@ class CPlanGroup : public CDiveGroupSettings {
   // last stop.
   bool GetDiveSummary(int index, bool bailout, DiveSummary& summary) const;
   // The gas changes along the user points (with bailout: along the calculated profile), from the
-  // surface on; unused entries are reset.
+  // surface on; unused entries are reset. False for a dive with a point the calculation refuses.
   bool GetGasSwitches(int index, GasSwitchTable& switches, bool bailout) const;
 
   // Appends a dive with the registry's defaults; false at 30 dives.

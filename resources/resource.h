@@ -705,3 +705,15 @@
 #define IDS_MSG_CUSTOM_VALUES_MORE          1911
 #define IDS_GAS_LIST_GAS                    1912
 #define IDS_BAILOUT_GAS_LIST_GAS            1913
+
+// Table generator: the names of its settings in messages, what Done cannot keep, damaged dives
+#define IDS_TG_SETTING_DEPTH_START          1950
+#define IDS_TG_SETTING_DEPTH_FINISH         1951
+#define IDS_TG_SETTING_DEPTH_STEP           1952
+#define IDS_TG_SETTING_DURATION_START       1953
+#define IDS_TG_SETTING_DURATION_FINISH      1954
+#define IDS_TG_SETTING_DURATION_STEP        1955
+#define IDS_TG_SETTING_GROUPING             1956
+#define IDS_TG_KEPT_WHOLE                   1957
+#define IDS_TG_DAMAGED_DIVE_SWITCHES        1958
+#define IDS_DIVE_UNUSABLE_POINT             1959

@@ -15,7 +15,6 @@
 #include "resources/resource.h"
 #include "views/DialogKeys.h"
 #include "views/ShadedButtons.h"
-#include "views/core/GasSwitchEditRules.h"
 #include "views/core/GeneratorChecks.h"
 #include "views/core/GeneratorPage.h"
 
@@ -99,11 +98,11 @@ bool CGasSwitchEdit::OnInitDialog() {
   UpdateButtons();
   BindEvents();
   MoveFocusOnEnter(*this);
-  shown_ = ReadFields();
+  opened_ = ReadFields();
   return true;
 }
 
-CGasSwitchEdit::Fields CGasSwitchEdit::ReadFields() const {
+GasSwitchFields CGasSwitchEdit::ReadFields() const {
   const CGas gas = GasBox()->GetGas();
   const bool closedCircuit = IsClosedCircuit();
   return {DepthSpin()->GetPos(), closedCircuit, gas.GetOxygen(), gas.GetHelium(),
@@ -180,12 +179,12 @@ void CGasSwitchEdit::Finish(Result result) {
       platform::AskUser(ResourceString(IDS_MSG_INVALID_GAS), platform::mb::kOk | platform::mb::kIconExclamation);
       return;
     }
-    const bool closedCircuit = IsClosedCircuit();
-    switch_.Set(DepthSpin()->GetPos(), gas.GetOxygen(), gas.GetHelium(), closedCircuit,
-                closedCircuit ? SetPointSpin()->GetPos() : 0, true);
+  }
+  read_ = ReadFields();
+  if (result != kDelete) {
+    switch_.Set(read_.depth, read_.oxygenPercent, read_.heliumPercent, read_.closedCircuit, read_.setPointBar, true);
   }
   result_ = result;
-  changed_ = ReadFields() != shown_;
   EndModal(framework::kIdOk);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/GasSwitch.h"
 #include "framework/TemplateWindows.h"
+#include "views/core/GasSwitchEditRules.h"
 
 namespace controls {
 class CGasComboCompletion;
@@ -35,7 +36,10 @@ class CGasSwitchEdit : public framework::TemplateDialog {
   int GetResult() const { return result_; }
   const CGasSwitch& GetSwitch() const { return switch_; }
   // After OK: the fields read otherwise than when the dialog opened.
-  bool IsChanged() const { return changed_; }
+  bool IsChanged() const { return read_ != opened_; }
+  // What the fields read as the dialog opened, and after OK as it ended.
+  const GasSwitchFields& OpenedFields() const { return opened_; }
+  const GasSwitchFields& FieldsRead() const { return read_; }
 
  protected:
   wxWindow* CreateControl(wxWindow* parent, const platform::DialogControl& control, const wxPoint& position,
@@ -53,16 +57,7 @@ class CGasSwitchEdit : public framework::TemplateDialog {
   void UpdateButtons();
   void Finish(Result result);
   void BindEvents();
-  // What the fields read: the depth, the circuit, the gas and, on closed circuit, the set-point.
-  struct Fields {
-    double depth = 0;
-    bool closedCircuit = false;
-    double oxygenPercent = 0;
-    double heliumPercent = 0;
-    double setPointBar = 0;
-    bool operator==(const Fields&) const = default;
-  };
-  Fields ReadFields() const;
+  GasSwitchFields ReadFields() const;
 
   std::string title_;
   bool descentMode_ = true;
@@ -71,8 +66,8 @@ class CGasSwitchEdit : public framework::TemplateDialog {
   double surfacePressureMbar_ = 1000;
   CGasSwitch switch_;
   int result_ = kNoResult;
-  Fields shown_;
-  bool changed_ = false;
+  GasSwitchFields opened_;
+  GasSwitchFields read_;
 };
 
 }  // namespace views

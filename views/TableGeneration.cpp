@@ -117,7 +117,7 @@ void CTableGeneration::BindEvents() {
 
 void CTableGeneration::ReadFields() {
   for (int index = 0; index < kGeneratorFieldCount; ++index) {
-    page_.SetShown(GeneratorField(index), Spin(GeneratorField(index))->GetPos());
+    page_.ReadBack(GeneratorField(index), Spin(GeneratorField(index))->GetPos());
   }
   const auto* byDepth = dynamic_cast<wxRadioButton*>(FindWindow(IDC_TG_GROUP_BY_DEPTH));
   page_.grouping = byDepth->GetValue() ? TableGrouping::kByDepth : TableGrouping::kByTime;
@@ -180,7 +180,7 @@ void CTableGeneration::OnGenerate() {
 
 void CTableGeneration::OnDone() {
   ReadFields();
-  StoreGeneratorPage(page_);
+  TellStoredRounded(page_, StoreGeneratorPage(page_));
   EndModal(framework::kIdOk);
 }
 

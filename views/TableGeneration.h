@@ -72,7 +72,8 @@ class CTableGeneration : public controls::CHelpDlg {
   void SetUpFields();
   void SetUnitLabels();
   void BindEvents();
-  // The page's fields from the controls, as the user left them, and back.
+  // The page's fields from the controls, as the user left them (a field showing what it showed
+  // keeps its exact value), and back.
   void ReadFields();
   void ShowFields();
   void RequestRevalidation();

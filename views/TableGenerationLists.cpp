@@ -189,15 +189,14 @@ void CTableGeneration::EditSwitch(GasListKind kind, bool newSwitch) {
     editor.SetStartingDepth(depth);
   }
   if (editor.ShowModal() != framework::kIdOk) return;
-  CGasSwitch edited = editor.GetSwitch();
-  edited.Set(ToMetres(edited.GetDepth(), units_), edited.GetOxygen(), edited.GetHelium(), edited.IsClosedCircuit(),
-             edited.GetSetPoint(), true);
+  const CGasSwitch edited = rowChosen ? EditedRow(rows.Row(static_cast<int>(selected)), editor.OpenedFields(),
+                                                  editor.FieldsRead(), units_)
+                                      : SwitchOfFields(editor.FieldsRead(), units_);
   switch (editor.GetResult()) {
     case CGasSwitchEdit::kAdd:
       AddSwitch(kind, edited);
       break;
     case CGasSwitchEdit::kUpdate:
-      // A row updated untouched keeps its depth, which the editor may show rounded.
       if (rowChosen && editor.IsChanged()) UpdateSwitch(kind, edited, static_cast<int>(selected));
       break;
     case CGasSwitchEdit::kDelete:

@@ -1,4 +1,4 @@
-// What the gas-switch editor allows for the depth in its field.
+// What the gas-switch editor allows for the depth in its field, and the row it leaves.
 #include <gtest/gtest.h>
 
 #include "views/core/GasSwitchEditRules.h"
@@ -37,6 +37,45 @@ TEST(GasSwitchEditRules, TheSurfaceRowStaysAndTakenDepthsAreRefused) {
   EXPECT_EQ(EditorDepth(30.705, UnitSystem::kImperial), 100);
   EXPECT_EQ(EditorDepth(6, UnitSystem::kImperial), 20);
   EXPECT_EQ(EditorDepth(6.5, UnitSystem::kMetric), 6.5);
+}
+
+
+// A row edited: what the fields read as they did when the editor opened keeps the row's own
+// value, though the editor shows it rounded (21.13 m as 21, in feet 69; 18.5/45 as 18/45; a
+// set-point of 1.234 as 1.23); what changed takes what was typed.
+TEST(GasSwitchEditRules, AnEditedRowKeepsEveryValueLeftAloneAndTakesTheOnesTyped) {
+  CGasSwitch row;
+  row.Set(21.13, 18.5, 45, true, 1.234, true);
+  const GasSwitchFields opened{21, true, 18, 45, 1.23};
+  struct Case {
+    const char* change;
+    UnitSystem units;
+    GasSwitchFields read;
+    double depthMetres, oxygen, helium;
+    bool closedCircuit;
+    double setPointBar;
+  };
+  const Case cases[] = {
+      {"nothing", UnitSystem::kMetric, opened, 21.13, 18.5, 45, true, 1.234},
+      {"the gas", UnitSystem::kMetric, {21, true, 21, 35, 1.23}, 21.13, 21, 35, true, 1.234},
+      {"the depth", UnitSystem::kMetric, {24, true, 18, 45, 1.23}, 24, 18.5, 45, true, 1.234},
+      {"the set-point", UnitSystem::kMetric, {21, true, 18, 45, 1.3}, 21.13, 18.5, 45, true, 1.3},
+      // Open circuit holds no set-point; the row keeps its own, unused.
+      {"the circuit", UnitSystem::kMetric, {21, false, 18, 45, 0}, 21.13, 18.5, 45, false, 0},
+      {"the gas in feet", UnitSystem::kImperial, {69, true, 50, 0, 1.23}, 21.13, 50, 0, true, 1.234},
+      // 70 ft of 0.30705 m.
+      {"the depth in feet", UnitSystem::kImperial, {70, true, 18, 45, 1.23}, 21.4935, 18.5, 45, true, 1.234},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    const GasSwitchFields shownAtOpening = c.units == UnitSystem::kMetric ? opened : GasSwitchFields{69, true, 18, 45, 1.23};
+    const CGasSwitch edited = EditedRow(row, shownAtOpening, c.read, c.units);
+    EXPECT_DOUBLE_EQ(edited.GetDepth(), c.depthMetres);
+    EXPECT_EQ(edited.GetOxygen(), c.oxygen);
+    EXPECT_EQ(edited.GetHelium(), c.helium);
+    EXPECT_EQ(edited.IsClosedCircuit(), c.closedCircuit);
+    EXPECT_EQ(edited.GetSetPoint(), c.setPointBar);
+  }
 }
 
 }  // namespace

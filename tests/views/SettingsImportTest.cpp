@@ -120,4 +120,78 @@ TEST_F(SettingsImportTest, ADivesSettingsAndGasChangesReplaceThePages) {
   EXPECT_EQ(Depths(page.deco), (std::vector<double>{6, 21}));
 }
 
+// A dive's settings with fractions the fields show rounded: the page keeps them through fields
+// left alone and generates with them; Done stores the lengths and rates to the thousandth and
+// tells which values the store keeps only as whole numbers.
+TEST_F(SettingsImportTest, ImportedSettingsLeftAloneKeepTheDivesValuesThroughDone) {
+  CPlanGroup group;
+  CDivePlan& dive = *group.GetDivePlan(0);
+  dive.SetSurfacePressure(1013.4);
+  dive.SetGfLow(35);
+  dive.SetGfHigh(85.5);
+  dive.SetDescentRate(18);
+  dive.SetAscentRate(9.5);
+  dive.SetLastStopDepth(4.5);
+  GeneratorPage page = LoadGeneratorPage(UnitSystem::kMetric);
+  ASSERT_TRUE(ImportDiveSettings(&group, {0, false}, page));
+  EXPECT_EQ(page.Shown(kGfHigh), 86);
+  EXPECT_EQ(page.Shown(kLastDecoStop), 5);
+  // The fields read back as they show: nothing typed.
+  for (int field = 0; field < kGeneratorFieldCount; ++field) {
+    page.ReadBack(GeneratorField(field), page.Shown(GeneratorField(field)));
+  }
+  const GenerationSettings settings = page.Settings();
+  EXPECT_EQ(settings.surfacePressureMbar, 1013.4);
+  EXPECT_EQ(settings.gfLowPercent, 35);
+  EXPECT_EQ(settings.gfHighPercent, 85.5);
+  EXPECT_EQ(settings.ascentRateMetresPerMin, 9.5);
+  EXPECT_EQ(settings.lastStopMetres, 4.5);
+
+  TellStoredRounded(page, StoreGeneratorPage(page));
+  const CAppSettings::TableGeneration& stored = AppSettings().tableGeneration;
+  EXPECT_EQ(stored.ascentRateMetresPerMin.raw.Get(), 9500u);
+  EXPECT_EQ(stored.lastDecoStopMetres.raw.Get(), 4500u);
+  EXPECT_EQ(stored.descentRateMetresPerMin.raw.Get(), 18000u);
+  EXPECT_EQ(stored.gfLowPercent.Get(), 35u);
+  EXPECT_EQ(stored.surfacePressureMbar.Get(), 1013u);
+  EXPECT_EQ(stored.gfHighPercent.Get(), 86u);
+  EXPECT_EQ(Told(), (std::vector<std::string>{"These settings are kept for the next start as whole numbers:\n\n"
+                                              "Surface pressure: 1013.4 mbar -> 1013 mbar\n"
+                                              "GF high: 85.5% -> 86%\n"}));
+
+  // A value typed is the field's value.
+  page.ReadBack(kAscentRate, 8);
+  EXPECT_EQ(page.Settings().ascentRateMetresPerMin, 8);
+}
+
+// A dive with a point the calculation refuses is listed as invalid, naming the point, and gives
+// no gas switches: a point whose record did not read, one of no depth, one below the surface,
+// one of a negative duration, one of a gas that cannot be breathed.
+TEST_F(SettingsImportTest, ADiveWithAPointTheCalculationRefusesIsListedInvalidAndGivesNoSwitches) {
+  const char* const damaged[] = {"100~600~nan~0~21.00~0.00~0.00~0~0", "100~600~4000.00~0~2#1.00~0.00~0.00~0~0",
+                                 "100~600~-4000.00~0~21.00~0.00~0.00~0~0", "100~-60~4000.00~0~21.00~0.00~0.00~0~0",
+                                 "100~600~4000.00~0~0.00~0.00~0.00~0~0"};
+  for (const char* record : damaged) {
+    SCOPED_TRACE(record);
+    userInterface.questions.clear();
+    CPlanGroup group;
+    CDivePlan& dive = *group.GetDivePlan(0);
+    AddPoint(dive, 30, 1200, 18, 45);
+    ASSERT_TRUE(dive.AddPointFromRecord(record));
+    AddPoint(dive, 6, 0, 100, 0);
+    EXPECT_EQ(BuildImportRows(group)[0].summary, "Invalid: point 2 cannot be used");
+
+    GeneratorPage page = MetricPage(10, 40, 10, 10, 30, 10);
+    AddSwitches(page.travel, {Switch(0, 21, 0)});
+    AddSwitches(page.deco, {Switch(9, 50, 0)});
+    EXPECT_FALSE(ImportGasSwitches(&group, {0, false}, page));
+    EXPECT_EQ(Depths(page.travel), (std::vector<double>{0}));
+    EXPECT_EQ(Depths(page.deco), (std::vector<double>{9}));
+    EXPECT_EQ(Told(), (std::vector<std::string>{
+                          "Dive 1: point 2 cannot be used, so no gas switches are taken from this dive."}));
+    CPlanGroup::GasSwitchTable switches;
+    EXPECT_FALSE(group.GetGasSwitches(0, switches, false));
+  }
+}
+
 }  // namespace

@@ -84,16 +84,17 @@ TEST_F(TableGenerationFileTest, SwitchDepthsKeptToTheCentimetreComeBackAtTheWhol
 
 TEST_F(TableGenerationFileTest, ReadingTakesWhatItKnowsAndPassesOverTheRest) {
   const std::string path = SettingsPath(folders);
-  // Only the title: both lists are emptied, every field stays.
+  // Only the title: both lists are emptied, every field stays (and is told).
   WriteFileText(path, kTitle);
   const GeneratorPage titleOnly = ReadPage(path, UnitSystem::kMetric);
   EXPECT_EQ(titleOnly.travel.Count(), 0);
   EXPECT_EQ(titleOnly.deco.Count(), 0);
   EXPECT_EQ(titleOnly.Shown(kDepthFinish), 40);
 
-  // A gas line without its gas-set field, an unknown gas kind and an unused key are passed over;
-  // of two ascent lines at one depth the first stays; descent lines after ascent lines are
-  // still sorted. A step of 0 would never end a run: it is read as the smallest step, 1.
+  // A gas line without its gas-set field and an unknown gas kind are left out, an unused key is
+  // passed over; of two ascent lines at one depth the first stays; descent lines after ascent
+  // lines are still sorted. A step of 0 would never end a run: it is read as the smallest
+  // step, 1.
   WriteFileText(path, std::string(kTitle) +
                           "030~Deco~9.00~50.00~0.00~0~0.00~1\n"
                           "030~Deco~9.00~100.00~0.00~0~0.00~1\n"
@@ -112,7 +113,8 @@ TEST_F(TableGenerationFileTest, ReadingTakesWhatItKnowsAndPassesOverTheRest) {
   EXPECT_EQ(read.Shown(kDepthStep), 1);
   EXPECT_EQ(read.Shown(kDurationStep), 1);
   EXPECT_EQ(read.Shown(kDepthFinish), 55);
-  EXPECT_TRUE(Told().empty());
+  // Each file's message once it is in; what they say is tested over damaged variants below.
+  EXPECT_EQ(Told().size(), 2u);
 
   // ...so the run of that page ends: 46 depths of three durations.
   class Uncalculated : public GeneratedPlanCalculator {
@@ -144,14 +146,15 @@ TEST_F(TableGenerationFileTest, DamagedFilesGiveTheirMessageOrValuesInRangeAndNe
                           std::string("\x01\x02~\x7f\xff\n", 6) + "030~Travel~0~21~0~1~1e999~1\n0\n~\n~~~~~~~~~~\n" +
                           "030~Deco~3.00~100.00~0.00~0~0.00~1");
   const GeneratorPage damaged = ReadPage(path, UnitSystem::kMetric);
+  // Numbers out of range are brought into it; what does not read whole keeps the page's value.
   EXPECT_EQ(damaged.Shown(kDepthStart), 305);
-  EXPECT_EQ(damaged.Shown(kDepthFinish), 0);
-  EXPECT_EQ(damaged.Shown(kSurfacePressure), 600);
+  EXPECT_EQ(damaged.Shown(kDepthFinish), 40);
+  EXPECT_EQ(damaged.Shown(kSurfacePressure), 1000);
   EXPECT_EQ(damaged.Shown(kGfLow), 100);
-  EXPECT_EQ(damaged.Shown(kMaxPpo2), 1.0);
-  EXPECT_EQ(damaged.Shown(kMaxEad), 70);
-  // "nan" is no number and reads as 0: air at the surface.
-  EXPECT_EQ(Depths(damaged.travel), (std::vector<double>{0}));
+  EXPECT_EQ(damaged.Shown(kMaxPpo2), 1.4);
+  EXPECT_EQ(damaged.Shown(kMaxEad), 35);
+  // Every gas row holding a value that does not read is left out.
+  EXPECT_EQ(Depths(damaged.travel), (std::vector<double>{}));
   EXPECT_EQ(Depths(damaged.deco), (std::vector<double>{3}));
 
   // The fuzz target's seeds are settings files.
@@ -174,7 +177,9 @@ TEST_F(TableGenerationFileTest, SettingsPastTheReadersLimitAreCalledTooLargeByNa
 
   WriteFileText(path, text + std::string((16u << 20) - text.size(), 'x'));
   EXPECT_EQ(ReadPage(path, UnitSystem::kMetric).Shown(kDepthStart), 20);
-  EXPECT_TRUE(Told().empty());
+  // Read, with the settings the file lacks told.
+  ASSERT_EQ(Told().size(), 1u);
+  EXPECT_EQ(Told()[0].rfind("Some values in set.cct cannot be used", 0), 0u) << Told()[0];
 }
 
 TEST_F(TableGenerationFileTest, ASaveThatFailsIsToldAndKeepsTheOldFile) {
@@ -203,6 +208,104 @@ TEST_F(TableGenerationFileTest, AReadOnlyFileIsNotReplaced) {
   EXPECT_FALSE(WriteTableGenerationFile(path, MetricPage(10, 40, 10, 10, 30, 10)));
   EXPECT_EQ(Told(), std::vector<std::string>{path + " is read-only.\n\nThe file has not been changed."});
   EXPECT_EQ(ReadFileText(path), std::string(kTitle) + "001~20.00\r\n");
+}
+
+// Loaded and saved with nothing typed, in metres or in feet, the file keeps the values it held,
+// though the fields show them rounded (30.37 m as 30 m or 99 ft).
+TEST_F(TableGenerationFileTest, SettingsLoadedAndSavedUntouchedKeepTheFilesValues) {
+  const std::string path = SettingsPath(folders);
+  const std::string grid = "001~30.37\r\n002~45.50\r\n003~4.50\r\n";
+  const std::string rates = "013~17.50\r\n014~9.50\r\n015~4.50\r\n";
+  for (UnitSystem units : {UnitSystem::kMetric, UnitSystem::kImperial}) {
+    SCOPED_TRACE(LengthUnitText(units));
+    WriteFileText(path, std::string(kTitle) + grid + "010~1013.40\r\n012~85.50\r\n" + rates);
+    GeneratorPage page = ReadPage(path, units);
+    for (int field = 0; field < kGeneratorFieldCount; ++field) {
+      page.ReadBack(GeneratorField(field), page.Shown(GeneratorField(field)));
+    }
+    ASSERT_TRUE(WriteTableGenerationFile(path, page));
+    const std::string saved = ReadFileText(path);
+    EXPECT_NE(saved.find(grid), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\r\n010~1013.40\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\r\n012~85.50\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(rates), std::string::npos) << saved;
+  }
+}
+
+// A sound file with one record damaged, taken out or added: what the diver is told and what the
+// page uses. A value that does not read whole, and a setting the file lacks, keep the page's own
+// (10 m, 10 min, 1000 mbar, 70%, 10 m/min, 1.4 bar, grouped by depth); one out of range is brought
+// into it; a gas row with a value that does not read, or that its list refuses or drops, is left
+// out. The sound file is told nothing.
+TEST_F(TableGenerationFileTest, EachDamagedRecordIsToldWithTheValueUsedOrTheRowLeftOut) {
+  const std::vector<std::string> sound = {
+      "001~15.00", "002~45.00", "003~5.00", "004~20.00", "005~40.00", "006~5.00", "010~950.00", "011~35.00",
+      "012~85.00", "013~18.00", "014~9.00", "015~3.00", "016~1", "020~1.60", "021~30.00",
+      "030~Travel~0.00~21.00~0.00~0~0.00~1", "030~Travel~30.00~18.00~45.00~0~0.00~1",
+      "030~Deco~21.00~50.00~0.00~0~0.00~1", "030~Deco~6.00~100.00~0.00~0~0.00~1"};
+  const std::string oxygenRow = "030~Deco~6.00~100.00~0.00~0~0.00~1";
+  const std::string trimixRow = "030~Travel~30.00~18.00~45.00~0~0.00~1";
+  struct Case {
+    std::string line;         // the record replaced: the whole line, or its key for a setting
+    const char* replacement;  // nullptr: taken out; for an empty line, added
+    std::vector<std::string> told;
+    GeneratorField field;  // kGeneratorFieldCount for the grouping and the gas rows
+    double shown;
+    std::vector<double> travel, deco;
+  };
+  const std::vector<double> travel{0, 30}, deco{6, 21};
+  const Case cases[] = {
+      {"", "", {}, kMaxPpo2, 1.6, travel, deco},
+      {"020~", "020~99999", {"Max PPO2: \"99999\" cannot be used; 1.8 bar is used."}, kMaxPpo2, 1.8, travel, deco},
+      {"020~", "020~nan", {"Max PPO2: \"nan\" cannot be used; 1.4 bar is used."}, kMaxPpo2, 1.4, travel, deco},
+      {"001~", "001~40#0.00", {"Depth start: \"40#0.00\" cannot be used; 10 m is used."}, kDepthStart, 10, travel, deco},
+      {"004~", "004~20.5", {"Duration start: \"20.5\" cannot be used; 10 min is used."}, kDurationStart, 10, travel,
+       deco},
+      {"014~", "014~1e400", {"Ascent rate: \"1e400\" cannot be used; 10 m/min is used."}, kAscentRate, 10, travel, deco},
+      {"010~", "010~1013,4", {"Surface pressure: \"1013,4\" cannot be used; 1000 mbar is used."}, kSurfacePressure,
+       1000, travel, deco},
+      {"012~", nullptr, {"GF high: \"\" cannot be used; 70% is used."}, kGfHigh, 70, travel, deco},
+      {"015~", "015~0.5", {"Last stop: \"0.5\" cannot be used; 3 m is used."}, kLastDecoStop, 3, travel, deco},
+      {"016~", "016~2", {"Table grouping: \"2\" cannot be used; Depth is used."}, kGeneratorFieldCount, 0, travel, deco},
+      {oxygenRow, "030~Deco~6.00~100.00~0.00~0~0.00",
+       {"Ascent Gas: \"Deco~6.00~100.00~0.00~0~0.00\" cannot be read and is left out."}, kGeneratorFieldCount, 0,
+       travel, {21}},
+      {trimixRow, "030~Travel~30.00~18/4#~45.00~0~0.00~1",
+       {"Descent Gas: \"Travel~30.00~18/4#~45.00~0~0.00~1\" cannot be read and is left out."}, kGeneratorFieldCount,
+       0, {0}, deco},
+      {oxygenRow, "030~Deco~6.00~100.00~0.00~2~0.00~1",
+       {"Ascent Gas: \"Deco~6.00~100.00~0.00~2~0.00~1\" cannot be read and is left out."}, kGeneratorFieldCount, 0,
+       travel, {21}},
+      // A second row at 21 m, and EAN50 at 9 m beside EAN50 at 21 m, of which the deeper stays.
+      {oxygenRow, "030~Deco~21.00~100.00~0.00~0~0.00~1",
+       {"Ascent Gas: \"Deco~21.00~100.00~0.00~0~0.00~1\" cannot be read and is left out."}, kGeneratorFieldCount, 0,
+       travel, {21}},
+      {oxygenRow, "030~Deco~9.00~50.00~0.00~0~0.00~1",
+       {"Ascent Gas: \"Deco~9.00~50.00~0.00~0~0.00~1\" cannot be read and is left out."}, kGeneratorFieldCount, 0,
+       travel, {21}},
+      {"", "030~Bailout~12.00~32.00~0.00~0~0.00~1",
+       {"Gas Mix: \"Bailout~12.00~32.00~0.00~0~0.00~1\" cannot be read and is left out."}, kGeneratorFieldCount, 0,
+       travel, deco},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.replacement ? c.replacement : c.line + " taken out");
+    std::vector<std::string> lines;
+    for (const std::string& line : sound) {
+      if (c.line.empty() || line.rfind(c.line, 0) != 0) lines.push_back(line);
+      else if (c.replacement) lines.push_back(c.replacement);
+    }
+    if (c.line.empty() && *c.replacement != '\0') lines.push_back(c.replacement);
+    GeneratorPage page = MetricPage(10, 40, 10, 10, 30, 10);
+    CFileReadReport report;
+    ReadTableGenerationRecords(lines, page, report);
+    EXPECT_EQ(report.Lines(), c.told);
+    if (c.field != kGeneratorFieldCount) {
+      EXPECT_EQ(page.Shown(c.field), c.shown);
+    }
+    EXPECT_EQ(page.grouping, c.line == "016~" ? TableGrouping::kByDepth : TableGrouping::kByTime);
+    EXPECT_EQ(Depths(page.travel), c.travel);
+    EXPECT_EQ(Depths(page.deco), c.deco);
+  }
 }
 
 }  // namespace

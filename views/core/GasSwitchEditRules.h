@@ -1,12 +1,32 @@
 #pragma once
-// What the gas-switch editor allows for the depth in its field: adding a switch, updating the
-// row being edited, deleting it. Depths are in the unit the editor shows.
+// What the gas-switch editor allows for the depth in its field (adding a switch, updating the
+// row being edited, deleting it; depths in the unit the editor shows), and the switch it leaves.
 #include <vector>
 
 #include "engine/Gas.h"
+#include "engine/GasSwitch.h"
 
 // A row's depth as the editor shows it: metres, or feet to the nearest whole foot.
 double EditorDepth(double metres, UnitSystem units);
+
+// What the editor's fields read: the depth in the unit shown, the circuit, the gas and, on
+// closed circuit, the set-point (0 on open circuit).
+struct GasSwitchFields {
+  double depth = 0;
+  bool closedCircuit = false;
+  double oxygenPercent = 0;
+  double heliumPercent = 0;
+  double setPointBar = 0;
+  bool operator==(const GasSwitchFields&) const = default;
+};
+
+// The switch the fields give, its depth in metres.
+CGasSwitch SwitchOfFields(const GasSwitchFields& fields, UnitSystem units);
+// The row as edited, in metres: the depth, the gas and the set-point each keep the row's own
+// value, which the fields may show rounded, while they read as they did when the editor opened;
+// the set-point also while the circuit does. What was changed takes what the fields read.
+CGasSwitch EditedRow(const CGasSwitch& row, const GasSwitchFields& opened, const GasSwitchFields& read,
+                     UnitSystem units);
 
 class GasSwitchEditRules {
  public:

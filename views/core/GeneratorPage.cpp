@@ -4,24 +4,29 @@
 #include <cstdint>
 
 #include "engine/AppSettings.h"
+#include "engine/FileReadReport.h"
+#include "engine/NumberText.h"
+#include "platform/UserInterface.h"
+#include "resources/ProgramResources.h"
+#include "resources/resource.h"
 
 namespace {
 
 constexpr std::array<GeneratorFieldSpec, kGeneratorFieldCount> kFields = {{
-    {3306, {0, 305}, {0, 1000}, -1, 0, true, true, 1},
-    {3308, {0, 305}, {0, 1000}, -1, 0, true, true, 2},
-    {3310, {1, 100}, {1, 300}, 1, 0, true, true, 3},
-    {3312, {0, 360}, {0, 360}, 1, 0, false, true, 4},
-    {3314, {0, 360}, {0, 360}, 1, 0, false, true, 5},
-    {3316, {1, 100}, {1, 100}, 1, 0, false, true, 6},
-    {3318, {600, 1080}, {600, 1080}, 1, 0, false, true, 10},
-    {3320, {0, 100}, {0, 100}, 1, 0, false, false, 11},
-    {3322, {0, 100}, {0, 100}, 1, 0, false, false, 12},
-    {3324, {5, 50}, {16, 164}, 1, 0, true, true, 13},
-    {3326, {1, 25}, {3, 82}, 1, 0, true, false, 14},
-    {3328, {3, 6}, {10, 20}, -1, 0, true, false, 15},
-    {3332, {1, 1.8}, {1, 1.8}, 0.01, 2, false, true, 20},
-    {3334, {20, 70}, {65, 230}, -1, 0, true, true, 21},
+    {3306, {0, 305}, {0, 1000}, -1, 0, true, true, 1, IDS_TG_SETTING_DEPTH_START, "m"},
+    {3308, {0, 305}, {0, 1000}, -1, 0, true, true, 2, IDS_TG_SETTING_DEPTH_FINISH, "m"},
+    {3310, {1, 100}, {1, 300}, 1, 0, true, true, 3, IDS_TG_SETTING_DEPTH_STEP, "m"},
+    {3312, {0, 360}, {0, 360}, 1, 0, false, true, 4, IDS_TG_SETTING_DURATION_START, "min"},
+    {3314, {0, 360}, {0, 360}, 1, 0, false, true, 5, IDS_TG_SETTING_DURATION_FINISH, "min"},
+    {3316, {1, 100}, {1, 100}, 1, 0, false, true, 6, IDS_TG_SETTING_DURATION_STEP, "min"},
+    {3318, {600, 1080}, {600, 1080}, 1, 0, false, true, 10, IDS_SETTING_SURFACE_PRESSURE, "mbar"},
+    {3320, {0, 100}, {0, 100}, 1, 0, false, false, 11, IDS_SETTING_GF_LOW, "%"},
+    {3322, {0, 100}, {0, 100}, 1, 0, false, false, 12, IDS_SETTING_GF_HIGH, "%"},
+    {3324, {5, 50}, {16, 164}, 1, 0, true, true, 13, IDS_SETTING_DESCENT_RATE, "m/min"},
+    {3326, {1, 25}, {3, 82}, 1, 0, true, false, 14, IDS_SETTING_ASCENT_RATE, "m/min"},
+    {3328, {3, 6}, {10, 20}, -1, 0, true, false, 15, IDS_SETTING_LAST_STOP, "m"},
+    {3332, {1, 1.8}, {1, 1.8}, 0.01, 2, false, true, 20, IDS_SETTING_MAX_PPO2, "bar"},
+    {3334, {20, 70}, {65, 230}, -1, 0, true, true, 21, IDS_SETTING_MAX_EAD, "m"},
 }};
 
 double RoundToDecimals(double value, int decimals) {
@@ -79,7 +84,7 @@ const char* LengthUnitText(UnitSystem units) { return units == UnitSystem::kImpe
 const char* RateUnitText(UnitSystem units) { return units == UnitSystem::kImperial ? "ft/min" : "m/min"; }
 
 GeneratorPage::GeneratorPage(UnitSystem units) : units_(units) {
-  for (int field = 0; field < kGeneratorFieldCount; ++field) shown_[field] = Range(GeneratorField(field)).min;
+  for (int field = 0; field < kGeneratorFieldCount; ++field) SetShown(GeneratorField(field), Range(GeneratorField(field)).min);
 }
 
 const SettingRange& GeneratorPage::Range(GeneratorField field) const {
@@ -88,14 +93,25 @@ const SettingRange& GeneratorPage::Range(GeneratorField field) const {
 
 void GeneratorPage::SetShown(GeneratorField field, double value) {
   shown_[field] = RoundToDecimals(Range(field).Clamp(value), kFields[field].decimals);
+  metric_[field] = kFields[field].length ? ToMetres(shown_[field], units_) : shown_[field];
 }
 
-double GeneratorPage::Metric(GeneratorField field) const {
-  return kFields[field].length ? ToMetres(shown_[field], units_) : shown_[field];
+void GeneratorPage::ReadBack(GeneratorField field, double value) {
+  if (RoundToDecimals(Range(field).Clamp(value), kFields[field].decimals) != shown_[field]) SetShown(field, value);
 }
 
-void GeneratorPage::SetMetric(GeneratorField field, double value) {
-  SetShown(field, kFields[field].length ? ToShownLength(value, units_) : value);
+bool GeneratorPage::SetMetric(GeneratorField field, double value) {
+  const bool length = kFields[field].length;
+  const double shown = length ? ToShownLength(value, units_) : value;
+  const double inRange = Range(field).Clamp(shown);
+  shown_[field] = RoundToDecimals(inRange, kFields[field].decimals);
+  // A value in range is kept as it came, never through feet and back.
+  metric_[field] = inRange == shown ? value : (length ? ToMetres(inRange, units_) : inRange);
+  return inRange == shown;
+}
+
+bool GeneratorPage::SetStored(GeneratorField field, double value) {
+  return SetMetric(field, kFields[field].length ? TypedSwitchDepth(value, units_) : value);
 }
 
 GenerationSettings GeneratorPage::Settings() const {
@@ -121,7 +137,7 @@ GeneratorPage LoadGeneratorPage(UnitSystem units) {
   GeneratorPage page(units);
   const auto stored = StoredFields();
   for (int field = 0; field < kGeneratorFieldCount; ++field) {
-    page.SetMetric(GeneratorField(field), StoredMetric(stored[field]));
+    page.SetStored(GeneratorField(field), StoredMetric(stored[field]));
   }
   CAppSettings& settings = AppSettings();
   page.grouping = settings.tableGeneration.tableGrouping.Get() == 0 ? TableGrouping::kByDepth : TableGrouping::kByTime;
@@ -140,19 +156,22 @@ GeneratorPage LoadGeneratorPage(UnitSystem units) {
   return page;
 }
 
-void StoreGeneratorPage(const GeneratorPage& page) {
+std::vector<GeneratorField> StoreGeneratorPage(const GeneratorPage& page) {
   const auto stored = StoredFields();
   GeneratorPage asStored(page.Units());
-  for (int field = 0; field < kGeneratorFieldCount; ++field) {
-    // A field that shows what the stored value shows keeps that value, which feet may show
-    // rounded or the field's range clamped.
-    asStored.SetMetric(GeneratorField(field), StoredMetric(stored[field]));
-    if (asStored.Shown(GeneratorField(field)) == page.Shown(GeneratorField(field))) continue;
-    const double value = page.Metric(GeneratorField(field));
-    if (stored[field].milli) {
-      stored[field].milli->Set(value);
+  std::vector<GeneratorField> rounded;
+  for (int index = 0; index < kGeneratorFieldCount; ++index) {
+    const GeneratorField field = GeneratorField(index);
+    // A field still holding what the stored value gives keeps the stored value, also one its
+    // range clamped.
+    asStored.SetStored(field, StoredMetric(stored[index]));
+    const double value = page.Metric(field);
+    if (asStored.Metric(field) == value) continue;
+    if (stored[index].milli) {
+      stored[index].milli->Set(value);
     } else {
-      stored[field].whole->Set(static_cast<std::uint32_t>(value));
+      stored[index].whole->Set(static_cast<std::uint32_t>(std::lround(value)));
+      if (value != std::round(value)) rounded.push_back(field);
     }
   }
   CAppSettings& settings = AppSettings();
@@ -162,4 +181,22 @@ void StoreGeneratorPage(const GeneratorPage& page) {
   };
   storeRows(page.travel, settings.gasMix.travelGas);
   storeRows(page.deco, settings.gasMix.decoGas);
+  return rounded;
+}
+
+void TellStoredRounded(const GeneratorPage& page, const std::vector<GeneratorField>& rounded) {
+  if (rounded.empty()) return;
+  std::string lines;
+  for (GeneratorField field : rounded) {
+    lines += FieldName(field) + ": " + FieldValueText(page, field) + " -> " +
+             ShownSettingValue(std::round(page.Metric(field)), kFields[field].metricUnit) + "\n";
+  }
+  platform::AskUser(FormatC(ResourceFormat(IDS_TG_KEPT_WHOLE).c_str(), lines.c_str()),
+                    platform::mb::kOk | platform::mb::kIconInformation);
+}
+
+std::string FieldName(GeneratorField field) { return ResourceString(kFields[field].nameId); }
+
+std::string FieldValueText(const GeneratorPage& page, GeneratorField field) {
+  return ShownSettingValue(page.Metric(field), kFields[field].metricUnit);
 }

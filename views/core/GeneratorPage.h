@@ -1,9 +1,12 @@
 #pragma once
 // The values of the table generator's page: fourteen numeric fields, the grouping choice and
-// the descent and ascent gas lists. Each field is held as the page shows it (depths, rates and
-// stops in feet when the units are imperial), already brought into the field's range and
-// rounded to its decimals, as the field's spin control would hold it.
+// the descent and ascent gas lists. Each field is held twice: as the page shows it (depths,
+// rates and stops in feet when the units are imperial, brought into the field's range and
+// rounded to its decimals, as the field's spin control holds it), and as the exact value it came
+// from (a store, a file or a dive), which the field keeps until the diver types another.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/Gas.h"
 #include "engine/SettingRanges.h"
@@ -36,6 +39,8 @@ struct GeneratorFieldSpec {
   bool length;       // a depth or rate, shown in feet with imperial units
   bool revalidates;  // the checks read it (an axis, a rate, a limit): a change runs them again
   int fileKey;       // record key in a settings file
+  int nameId;        // its name in messages
+  const char* metricUnit;
 };
 
 const GeneratorFieldSpec& FieldSpec(GeneratorField field);
@@ -68,12 +73,20 @@ class GeneratorPage {
 
   UnitSystem Units() const { return units_; }
   double Shown(GeneratorField field) const { return shown_[field]; }
-  // Brings the value into the field's range (a value that is no number to its minimum) and
-  // rounds it to the field's decimals.
+  // A value typed: brought into the field's range (a value that is no number to its minimum) and
+  // rounded to the field's decimals; the field then is that value.
   void SetShown(GeneratorField field, double value);
-  // The field in metres (lengths) or as shown (the rest).
-  double Metric(GeneratorField field) const;
-  void SetMetric(GeneratorField field, double value);
+  // The field's control read back: a value that shows as the field shows leaves the field and
+  // its exact value alone; any other is a value typed.
+  void ReadBack(GeneratorField field, double value);
+  // The exact value of the field in metres (lengths) or in the unit shown (the rest).
+  double Metric(GeneratorField field) const { return metric_[field]; }
+  // A value from a dive: kept exactly once brought into the field's range; false when it had to
+  // be brought into it.
+  bool SetMetric(GeneratorField field, double value);
+  // A value from the settings store or a settings file, which keep lengths to the centimetre: a
+  // length at the whole metre or foot it was typed at (TypedSwitchDepth), else as SetMetric.
+  bool SetStored(GeneratorField field, double value);
   const SettingRange& Range(GeneratorField field) const;
 
   GenerationSettings Settings() const;
@@ -85,14 +98,15 @@ class GeneratorPage {
  private:
   UnitSystem units_;
   std::array<double, kGeneratorFieldCount> shown_{};
+  std::array<double, kGeneratorFieldCount> metric_{};
 };
 
 // A length in the unit the page shows, and back.
 double ToShownLength(double metres, UnitSystem units);
 double ToMetres(double shown, UnitSystem units);
-// A switch depth read back from its text form, which keeps whole centimetres: the whole metre or
-// foot within kSameDepthMetres of it, the depth the gas-switch editor gave the row, and any
-// other depth as read.
+// A switch depth or a length read back from its text form, which keeps whole centimetres: the
+// whole metre or foot within kSameDepthMetres of it, the depth the gas-switch editor or the
+// field gave it, and any other depth as read.
 double TypedSwitchDepth(double storedMetres, UnitSystem units);
 // "m" or "ft", and "m/min" or "ft/min".
 const char* LengthUnitText(UnitSystem units);
@@ -103,8 +117,13 @@ const char* RateUnitText(UnitSystem units);
 // compacted, sorted by depth and freed of duplicates without a message, so that the lists
 // always hold used rows first in ascending depth.
 GeneratorPage LoadGeneratorPage(UnitSystem units);
-// Lengths and the maximum PPO2 stored in thousandths, the other fields as whole numbers (the
-// fraction cut off); all twelve rows of each list, empty rows included. A field that shows the
-// same as the stored value would is not written, so that closing the generator untouched keeps
-// every stored value.
-void StoreGeneratorPage(const GeneratorPage& page);
+// Lengths and the maximum PPO2 stored in thousandths, the other fields as whole numbers; all
+// twelve rows of each list, empty rows included. A field whose exact value is the one the stored
+// value gives is not written, so that closing the generator untouched keeps every stored value.
+// The fields whose value has a fraction the store cannot keep are stored rounded and returned.
+std::vector<GeneratorField> StoreGeneratorPage(const GeneratorPage& page);
+// Tells the diver of the fields stored rounded: each with its value and the whole number kept.
+void TellStoredRounded(const GeneratorPage& page, const std::vector<GeneratorField>& rounded);
+// The field's name in messages, and its value there in metric units ("4.5 m").
+std::string FieldName(GeneratorField field);
+std::string FieldValueText(const GeneratorPage& page, GeneratorField field);

@@ -1,6 +1,9 @@
 #include "views/core/SettingsImport.h"
 
 #include "engine/NumberText.h"
+#include "platform/UserInterface.h"
+#include "resources/ProgramResources.h"
+#include "resources/resource.h"
 #include "views/core/GasListMessages.h"
 
 std::vector<ImportRow> BuildImportRows(const CPlanGroup& group) {
@@ -50,6 +53,12 @@ bool ImportDiveSettings(const CPlanGroup* group, const ImportChoice& choice, Gen
 }
 
 bool ImportGasSwitches(const CPlanGroup* group, const ImportChoice& choice, GeneratorPage& page) {
+  const CDivePlan* dive = group == nullptr ? nullptr : group->GetDivePlan(choice.dive);
+  if (const int refused = dive == nullptr ? -1 : dive->FirstRefusedUserPoint(); refused >= 0) {
+    platform::AskUser(FormatC(ResourceFormat(IDS_TG_DAMAGED_DIVE_SWITCHES).c_str(), choice.dive + 1, refused + 1),
+                      platform::mb::kOk | platform::mb::kIconExclamation);
+    return false;
+  }
   CPlanGroup::GasSwitchTable switches;
   if (group == nullptr || !group->GetGasSwitches(choice.dive, switches, choice.bailout) || !switches[0].IsGasSet()) {
     return false;

@@ -36,5 +36,6 @@ SwitchSides SplitByDirection(const CPlanGroup::GasSwitchTable& switches);
 bool ImportDiveSettings(const CPlanGroup* group, const ImportChoice& choice, GeneratorPage& page);
 // Replaces both lists with the dive's gas changes, each side in depth order and freed of
 // duplicates; every dropped or refused switch is told to the user. False, with the lists
-// unchanged, without a group or when the dive has no gas.
+// unchanged, without a group or when the dive has no gas; also, told to the user, when a point
+// of the dive is one the calculation refuses.
 bool ImportGasSwitches(const CPlanGroup* group, const ImportChoice& choice, GeneratorPage& page);

@@ -1,7 +1,11 @@
 #include "views/core/TableGenerationFile.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
+#include "engine/FileReadReport.h"
 #include "engine/NumberText.h"
 #include "engine/TextRecordFile.h"
 #include "engine/support/DebugLog.h"
@@ -40,31 +44,101 @@ GeneratorField FieldOfKey(int key) {
   return kGeneratorFieldCount;
 }
 
-void ReadGasRecord(const CTextRecord& record, GeneratorPage& page) {
-  if (record.GetFieldCount() < kGasFieldCount) return;
-  GeneratorGasList* list = nullptr;
-  const std::string listKind = CSParser(record.GetLine(), '~').GetField(2);
-  if (listKind == kDescentKind) list = &page.travel;
-  if (listKind == kAscentKind) list = &page.deco;
-  if (list == nullptr) return;
-  CGasSwitch gas;
-  gas.Set(TypedSwitchDepth(record.ReadReal(3).value_or(0), page.Units()), record.ReadReal(4).value_or(0),
-          record.ReadReal(5).value_or(0), record.ReadFlag(6).value_or(false), record.ReadReal(7).value_or(0),
-          record.ReadFlag(8).value_or(false));
-  std::vector<DroppedSwitch> dropped;
-  list->Add(gas, dropped);
-}
+// Reads the records of a settings file into the page, each value whole, and tells the report
+// every value it could not use as the file holds it and every gas row it left out.
+class SettingsReader {
+ public:
+  SettingsReader(GeneratorPage& page, CFileReadReport& report) : page_(page), report_(report) {}
 
-void ReadRecord(const CTextRecord& record, GeneratorPage& page) {
-  const int key = record.GetKey();
-  if (key == kGroupingKey) {
-    page.grouping = record.ReadInt(2).value_or(0) != 0 ? TableGrouping::kByTime : TableGrouping::kByDepth;
-  } else if (key == kGasKey) {
-    ReadGasRecord(record, page);
-  } else if (const GeneratorField field = FieldOfKey(key); field != kGeneratorFieldCount) {
-    page.SetMetric(field, record.ReadReal(2).value_or(0));
+  void Read(const CTextRecord& record) {
+    const int key = record.GetKey();
+    if (key == kGroupingKey) {
+      ReadGrouping(record);
+    } else if (key == kGasKey) {
+      ReadGasRow(record);
+    } else if (const GeneratorField field = FieldOfKey(key); field != kGeneratorFieldCount) {
+      ReadField(field, record);
+    }
   }
-}
+
+  // A setting the file does not hold keeps the page's value, which is told.
+  void TellMissing() {
+    for (int field = 0; field < kGeneratorFieldCount; ++field) {
+      if (!fieldRead_[field]) NotUsed(GeneratorField(field), "");
+    }
+    if (!groupingRead_) NotUsedGrouping("");
+  }
+
+ private:
+  void NotUsed(GeneratorField field, std::string_view found) {
+    report_.NotUsed(FieldName(field), found, FieldValueText(page_, field));
+  }
+
+  void NotUsedGrouping(std::string_view found) {
+    report_.NotUsed(ResourceString(IDS_TG_SETTING_GROUPING), found,
+                    ResourceString(page_.grouping == TableGrouping::kByDepth ? IDS_GRAPH_DEPTH : IDS_GRAPH_TIME));
+  }
+
+  // Durations are whole minutes; a value that does not read keeps the page's own.
+  void ReadField(GeneratorField field, const CTextRecord& record) {
+    fieldRead_[field] = true;
+    const bool minutes = field == kDurationStart || field == kDurationFinish || field == kDurationStep;
+    std::optional<double> value = record.ReadReal(2);
+    if (minutes) value = record.ReadInt(2);
+    if (!value || !page_.SetStored(field, *value)) NotUsed(field, record.GetRawFieldsFrom(2));
+  }
+
+  void ReadGrouping(const CTextRecord& record) {
+    groupingRead_ = true;
+    const std::optional<bool> byTime = record.ReadFlag(2);
+    if (byTime) page_.grouping = *byTime ? TableGrouping::kByTime : TableGrouping::kByDepth;
+    else NotUsedGrouping(record.GetRawFieldsFrom(2));
+  }
+
+  void ReadGasRow(const CTextRecord& record) {
+    const std::string kind = record.GetField(2);
+    const int list = kind == kDescentKind ? 0 : kind == kAscentKind ? 1 : -1;
+    const std::string item = ResourceString(list == 0 ? IDS_DESCENT_GAS : list == 1 ? IDS_ASCENT_GAS : IDS_GAS_MIX);
+    const std::string found = record.GetRawFieldsFrom(2);
+    const std::optional<CGasSwitch> gas = GasOfRecord(record);
+    if (list < 0 || !gas) {
+      report_.LeftOut(item, found);
+      return;
+    }
+    GeneratorGasList& rows = list == 0 ? page_.travel : page_.deco;
+    std::vector<DroppedSwitch> dropped;
+    if (rows.Add(*gas, dropped) != GeneratorGasList::AddResult::kAdded) {
+      report_.LeftOut(item, found);
+      return;
+    }
+    std::vector<std::pair<double, std::string>>& texts = rowTexts_[list];
+    texts.emplace_back(gas->GetDepth(), found);
+    // A row dropped as the duplicate of its neighbour, this one or one read before.
+    for (const DroppedSwitch& row : dropped) {
+      const auto text = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == row.droppedMetres; });
+      if (text == texts.end()) continue;
+      report_.LeftOut(item, text->second);
+      texts.erase(text);
+    }
+  }
+
+  // Every value whole and the row in use; the depth at the depth it was typed at.
+  std::optional<CGasSwitch> GasOfRecord(const CTextRecord& record) const {
+    const std::optional<double> depth = record.ReadReal(3), oxygen = record.ReadReal(4), helium = record.ReadReal(5),
+                                setPoint = record.ReadReal(7);
+    const std::optional<bool> closedCircuit = record.ReadFlag(6), inUse = record.ReadFlag(8);
+    if (!depth || !oxygen || !helium || !closedCircuit || !setPoint || !inUse || !*inUse) return std::nullopt;
+    CGasSwitch gas;
+    gas.Set(TypedSwitchDepth(*depth, page_.Units()), *oxygen, *helium, *closedCircuit, *setPoint, true);
+    return gas;
+  }
+
+  GeneratorPage& page_;
+  CFileReadReport& report_;
+  std::array<bool, kGeneratorFieldCount> fieldRead_{};
+  bool groupingRead_ = false;
+  std::array<std::vector<std::pair<double, std::string>>, 2> rowTexts_;
+};
 
 void AppendRecords(std::string& text, const GeneratorPage& page) {
   for (int field = 0; field < kGeneratorFieldCount; ++field) {
@@ -102,11 +176,19 @@ bool ReadTableGenerationFile(const std::string& path, GeneratorPage& page) {
       Log("Invalid table generation settings file " + path);
       return false;
   }
+  CFileReadReport report;
+  ReadTableGenerationRecords(lines, page, report);
+  report.Tell(path);
+  return true;
+}
+
+void ReadTableGenerationRecords(const std::vector<std::string>& lines, GeneratorPage& page, CFileReadReport& report) {
   page.travel.Clear();
   page.deco.Clear();
+  SettingsReader reader(page, report);
   for (const std::string& line : lines) {
     const CTextRecord record(line);
-    if (record.IsRecord()) ReadRecord(record, page);
+    if (record.IsRecord()) reader.Read(record);
   }
-  return true;
+  reader.TellMissing();
 }
