@@ -113,8 +113,10 @@ TEST_F(PlanGroupTest, ANewGroupHoldsOneDefaultDiveAndPostsNothing) {
   EXPECT_FALSE(fresh.m_calcPending);
   EXPECT_EQ(fresh.GetSurfaceIntervalMethod(), 0);
   EXPECT_EQ(fresh.GetAlgorithm(), 1);
-  EXPECT_EQ(fresh.GetCylinderWorkingPressure(), 0);
-  EXPECT_EQ(fresh.GetGasReserve(), 0);
+  // The settings' defaults, 240 bar and 33 %, so that a plan saved before they are read opens as
+  // it was saved.
+  EXPECT_EQ(fresh.GetCylinderWorkingPressure(), 240);
+  EXPECT_EQ(fresh.GetGasReserve(), 33);
   EXPECT_EQ(fresh.GetFileName(), "");
   EXPECT_TRUE(Posted().empty());
 }
