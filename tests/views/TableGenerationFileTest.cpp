@@ -135,9 +135,14 @@ TEST_F(TableGenerationFileTest, DamagedFilesGiveTheirMessageOrValuesInRangeAndNe
   const GeneratorPage wrongKind = ReadPage(path, UnitSystem::kMetric, false);
   WriteFileText(path, std::string("\0\xff\xfe junk", 9));
   ReadPage(path, UnitSystem::kMetric, false);
-  EXPECT_EQ(Told(), (std::vector<std::string>{"Unable to open data file.", "Unable to open data file.",
-                                              "Invalid Table Generation Settings file",
-                                              "Invalid Table Generation Settings file"}));
+  const std::string notSettings = "set.cct cannot be opened: it is not a table generation settings file (its first "
+                                  "line is not \"Table Generation Settings\").";
+  EXPECT_EQ(Told(), (std::vector<std::string>{
+                        "missing.cct cannot be opened.\n\nCannot open " + SettingsPath(folders, "missing.cct") +
+                            ": " + std::strerror(ENOENT),
+                        folders.Root().filename().string() + " cannot be opened.\n\nNot a regular file: " +
+                            folders.Root().string() + ": " + std::strerror(EISDIR),
+                        notSettings, notSettings}));
   EXPECT_EQ(wrongKind.Shown(kDepthStart), before.Shown(kDepthStart));
 
   WriteFileText(path, std::string(kTitle) + "001~1e308\n002~nan\n010~-inf\n011~99999999999999999999\n020~\n"

@@ -21,10 +21,6 @@ constexpr int kGasFieldCount = 8;
 constexpr const char* kDescentKind = "Travel";
 constexpr const char* kAscentKind = "Deco";
 
-void ShowMessage(int messageId) {
-  platform::AskUser(ResourceString(messageId), platform::mb::kOk | platform::mb::kIconExclamation);
-}
-
 void Log(const std::string& text) { TheDebugLog().LogText(text); }
 
 void AppendGasRecords(std::string& text, const GeneratorGasList& list, const char* kind) {
@@ -165,14 +161,15 @@ bool ReadTableGenerationFile(const std::string& path, GeneratorPage& page) {
     case RecordFileRead::kRead:
       break;
     case RecordFileRead::kCannotOpen:
-      ShowMessage(IDS_MSG_UNABLE_TO_OPEN_FILE);
+      TellFileNotOpened(path, error);
       Log("Unable to open table generation settings file " + path);
       return false;
     case RecordFileRead::kTooLarge:
       TellFileTooLarge(path, error);
       return false;
     case RecordFileRead::kWrongKind:
-      ShowMessage(IDS_MSG_INVALID_TABLE_SETTINGS_FILE);
+      platform::AskUser(FormatC(ResourceFormat(IDS_MSG_NOT_A_TABLE_SETTINGS_FILE).c_str(), FileNameAsShown(path).c_str()),
+                        platform::mb::kOk | platform::mb::kIconExclamation);
       Log("Invalid table generation settings file " + path);
       return false;
   }
