@@ -1,18 +1,32 @@
 #include "app/core/BailoutGasListModel.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
-#include "engine/NumberText.h"
+#include "engine/support/Rounding.h"
 #include "engine/support/SParser.h"
 
 namespace {
 
-// The whole-number percentages of an item "O2/He"; an item without "/" has no helium.
-int OxygenPart(std::string_view item) { return ReadLeadingInt(item.substr(0, item.find('/'))); }
+// The percentages of an item "O2/He" as written, fractions too; an item without "/" has no
+// helium.
+double OxygenPart(std::string_view item) { return ReadLeadingDouble(item.substr(0, item.find('/'))); }
 
-int HeliumPart(std::string_view item) {
+double HeliumPart(std::string_view item) {
   const auto slash = item.find('/');
-  return slash == std::string_view::npos ? 0 : ReadLeadingInt(item.substr(slash + 1));
+  return slash == std::string_view::npos ? 0 : ReadLeadingDouble(item.substr(slash + 1));
+}
+
+// The shortest text that reads back as the same number: 21 is "21", 32.5 is "32.5".
+std::string ExactPercentText(double percent) {
+  std::array<char, 32> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent);
+  return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
+}
+
+std::string ExactItem(const CGas& gas) {
+  return ExactPercentText(gas.GetOxygen()) + '/' + ExactPercentText(gas.GetHelium());
 }
 
 // Moves the first item equal to wanted from items to the end of ordered.
@@ -50,16 +64,21 @@ std::vector<std::string> BailoutGasListModel::OrderGasList(std::string_view list
 
 void BailoutGasListModel::SetListText(std::string_view listText) {
   rows_.clear();
-  for (const std::string& item : OrderGasList(listText)) rows_.push_back(MixName(OxygenPart(item), HeliumPart(item)));
+  gases_.clear();
+  for (const std::string& item : OrderGasList(listText)) {
+    CGas gas;
+    gas.SetMix(OxygenPart(item), HeliumPart(item));
+    rows_.push_back(gas.GetName(false));
+    gases_.push_back(gas);
+  }
 }
 
 std::string BailoutGasListModel::GetListText() const {
   std::string text;
-  for (const std::string& row : rows_) {
-    CGas gas;
-    if (!gas.Parse(row)) continue;
+  for (const CGas& gas : gases_) {
+    if (!gas.IsValid()) continue;
     if (!text.empty()) text += ',';
-    text += gas.GetName(true);
+    text += ExactItem(gas);
   }
   return text;
 }
@@ -74,7 +93,7 @@ BailoutGasListModel::AddResult BailoutGasListModel::Add(const CGas& gas) {
   if (IsInList(gas.GetName(false))) return AddResult::kAlreadyListed;
   std::string text = GetListText();
   if (!text.empty()) text += ',';
-  SetListText(text + gas.GetName(true));
+  SetListText(text + ExactItem(gas));
   return AddResult::kAdded;
 }
 
@@ -85,6 +104,7 @@ int BailoutGasListModel::DeleteRows(std::vector<int> rows) {
   for (int row : rows) {
     if (row < 0 || row >= RowCount()) continue;
     rows_.erase(rows_.begin() + row);
+    gases_.erase(gases_.begin() + row);
     ++deleted;
   }
   return deleted;
