@@ -23,18 +23,6 @@ bool IsRate(double metresPerMin) { return std::isfinite(metresPerMin) && metresP
 bool IsGradientFactor(double percent) { return std::isfinite(percent) && percent >= 0; }
 bool IsDepthMetres(double metres) { return std::isfinite(metres) && std::fabs(metres * 100) <= kDeepestPointMbar; }
 
-// The gas and set-point limits keep every inspired pressure within the ambient one, and so every
-// ceiling within the dive: a helium share of 1e48 % or a set-point of -1e48 bar from a damaged
-// file would put the first stop beyond any depth and make the stop search endless. A point whose
-// record held values that were no numbers is never usable, whatever they are kept as.
-bool IsUsablePoint(const CPlanPoint& point) {
-  const bool usableSetPoint = !point.closedCircuit || (point.setPointBar >= 0 &&
-                                                       point.setPointBar <= setting_ranges::kMaxPpo2Bar.max);
-  return point.unreadableRecord < 0 && std::isfinite(point.depthMbar) &&
-         std::fabs(point.depthMbar) <= kDeepestPointMbar && CGas::IsSoundMix(point.oxygenPercent, point.heliumPercent) &&
-         std::isfinite(point.setPointBar) && usableSetPoint;
-}
-
 std::string MinutesAndSeconds(int seconds) { return FormatC("%d:%02d", seconds / 60, seconds % 60); }
 
 // The step memory a generated-table dive no longer needs, for the next one to fill.
@@ -54,10 +42,30 @@ int CDivePlan::GetTravelTime(double fromMetres, double toMetres, double descentR
 
 // --- Input ---
 
+// The gas and set-point limits keep every inspired pressure within the ambient one, and so every
+// ceiling within the dive: a helium share of 1e48 % or a set-point of -1e48 bar from a damaged
+// file would put the first stop beyond any depth and make the stop search endless. A point is
+// refused for what the point editor refuses too: a depth or duration below 0 or beyond the
+// dive's limits, and a closed-circuit set-point too low to breathe. A point whose record held
+// values that were no numbers is never usable, whatever they are kept as, but for the set-point
+// of an open-circuit point, which is never breathed.
+bool CDivePlan::IsUsablePoint(const CPlanPoint& point) const {
+  const unsigned unreadable = GetUnreadableFields(point);
+  if (unreadable != 0 && (unreadable != kRecordSetPoint || point.closedCircuit)) return false;
+  const bool usableSetPoint =
+      !point.closedCircuit || (point.setPointBar >= CPredictionPoint::kMinimumPpo2Bar &&
+                               point.setPointBar <= setting_ranges::kMaxPpo2Bar.max);
+  return std::isfinite(point.depthMbar) && point.depthMbar >= 0 && point.depthMbar <= kDeepestPointMbar &&
+         point.durationSec >= 0 && point.durationSec <= kDayLimitSec &&
+         CGas::IsSoundMix(point.oxygenPercent, point.heliumPercent) && std::isfinite(point.setPointBar) &&
+         usableSetPoint;
+}
+
 int CDivePlan::FirstUnusableUserPoint() const {
   // A bailout plan, or the gas-switch schedule with the bottom point, is made of other points.
   if (bailoutMode_ || gasSwitchSchedule_) return -1;
-  const auto unusable = std::find_if_not(userPoints_.begin(), userPoints_.end(), IsUsablePoint);
+  const auto unusable = std::find_if_not(userPoints_.begin(), userPoints_.end(),
+                                         [this](const CPlanPoint& point) { return IsUsablePoint(point); });
   return unusable == userPoints_.end() ? -1 : static_cast<int>(unusable - userPoints_.begin());
 }
 
@@ -75,7 +83,8 @@ bool CDivePlan::CheckCalculationInput() const {
              (bailoutMode_ && (!IsGradientFactor(bailoutLimits_.gfLowPercent) ||
                                !IsGradientFactor(bailoutLimits_.gfHighPercent)))) {
     message = ResourceString(IDS_MSG_INVALID_GRADIENT_FACTORS);
-  } else if (!std::all_of(working.begin(), working.end(), IsUsablePoint) ||
+  } else if (!std::all_of(working.begin(), working.end(),
+                          [this](const CPlanPoint& point) { return IsUsablePoint(point); }) ||
              !(std::isfinite(modelSurfaceMbar_) && modelSurfaceMbar_ > 0) ||
              !IsDepthMetres(diveLimits_.lastStopMetres) || !IsDepthMetres(bellDepthMetres_)) {
     // A point the diver can select is named.

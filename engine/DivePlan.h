@@ -43,6 +43,8 @@
 #include "engine/support/PerfTimer.h"
 
 class CTextRecord;
+class CFileReadReport;
+struct SettingRange;
 
 // What the dive waits for or last went through; a request differs from every result, so a new
 // request always runs.
@@ -408,16 +410,24 @@ class CDivePlan {
   // keep their defaults.
   static bool IsCutOffDive(const std::vector<int>& keys);
   // Appends a point of a plan-file row 100 (user points) or 110 (bailout plan points) as it
-  // stands; false for any other row or one with too few fields. A value that does not read as a
-  // number (nan, inf, text) leaves the point unusable, its reals not a number, and the record is
-  // written back as it was read for as long as the point keeps what was read.
+  // stands; false for any other row. A value that is not a whole number (nan, inf, text, a
+  // flag other than 0 or 1, a value missing from a record cut short) leaves the point unusable,
+  // its reals not a number, and the record is written back as it was read for as long as the
+  // point keeps what was read. An open-circuit point whose set-point alone does not read stays
+  // usable: open circuit breathes none.
   bool AddPointFromRecord(std::string_view record);
   // The values of a point read by AddPointFromRecord that did not read as numbers (bits of
   // PointRecordField); 0 for any other point.
   unsigned GetUnreadableFields(const CPlanPoint& point) const;
+  // Whether the calculation can calculate with the point (see DiveCalculation.cpp).
+  bool IsUsablePoint(const CPlanPoint& point) const;
   // Applies one record of a plan or dive file as an edit would: each setting through its
   // setter, first brought into the range the settings pages keep it in; a bell gas that is no
-  // valid mix is refused; points are appended as they stand. False for a key of no dive record.
+  // valid mix is refused; points are appended as they stand. A setting that does not read whole
+  // or lies out of its range goes to the report with the value used. False for a key of no
+  // dive record.
+  bool ApplyDiveRecord(const CTextRecord& record, CFileReadReport& report);
+  // The same, with what the report would tell only logged.
   bool ApplyDiveRecord(const CTextRecord& record);
 
   // --- Log review: points and start tensions taken from a dive-computer log. ---
@@ -708,6 +718,10 @@ class CDivePlan {
   // it calculates; else -1.
   int FirstUnusableUserPoint() const;
   const UnreadablePointRecord* UnreadableRecordOf(const CPlanPoint& point) const;
+  void ApplyBellGasRecord(const CTextRecord& record, CFileReadReport& report);
+  // Records 055, 057 and 058: the value when it reads whole within range, else reported.
+  void ApplyBailoutPointRecord(const CTextRecord& record, const SettingRange& range, CFileReadReport& report,
+                               int& value);
   void AppendPointRecord(std::string& text, int key, const CPlanPoint& point) const;
   // A copy of from appended to the profile as the leg of the type given; its steps follow, with
   // the leg logged under label (when given), from StepLastLeg once the caller has finished it.

@@ -3,13 +3,16 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 #include "engine/AppSettings.h"
 #include "engine/DivePlan.h"
+#include "engine/FileReadReport.h"
 #include "engine/NumberText.h"
 #include "engine/SettingRanges.h"
 #include "engine/TextRecordFile.h"
+#include "engine/support/DebugLog.h"
 #include "resources/ProgramResources.h"
 #include "resources/resource.h"
 
@@ -36,62 +39,109 @@ constexpr int kEveryDiveRecord[] = {kNameRecord, 21, 22, 23, 24, 25, 26, 27, 28,
 // The bailout point lies within the dive's day.
 constexpr SettingRange kBailoutTimeSec{0, CDivePlan::kDayLimitSec};
 constexpr SettingRange kBailoutDepthMetres{0, std::numeric_limits<double>::max()};
+constexpr SettingRange kAnyInt{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 
-// Settings read through their setters, each value first brought into its range.
+// A dive setting of the files: its record, its name as the settings pages call it (bailout
+// settings carry the prefix), how it is set and read, the range the pages keep it in, and its
+// unit as messages show it.
 template <typename Value>
 struct SettingRecord {
   int key;
+  int nameId;
+  bool bailout;
   bool (CDivePlan::*set)(Value);
+  Value (CDivePlan::*get)() const;
   SettingRange range;
+  const char* unit;
 };
-constexpr SettingRange kFlag{0, 1};
 
 constexpr SettingRecord<double> kRealRecords[] = {
-    {21, &CDivePlan::SetSurfacePressure, kSurfacePressureMbar},
-    {22, &CDivePlan::SetGfLow, kGradientFactorPercent},
-    {23, &CDivePlan::SetGfHigh, kGradientFactorPercent},
-    {24, &CDivePlan::SetSacRate, kSacRateLitresPerMin},
-    {25, &CDivePlan::SetMaxPpo2, kMaxPpo2Bar},
-    {26, &CDivePlan::SetMaxEad, kMaxEadMetres},
-    {28, &CDivePlan::SetDescentRate, kDescentRateMetresPerMin},
-    {29, &CDivePlan::SetAscentRate, kAscentRateMetresPerMin},
-    {30, &CDivePlan::SetLastStopDepth, kLastStopMetres},
-    {71, &CDivePlan::SetBellDepth, kBellDepthMetres},
-    {41, &CDivePlan::SetBailoutGfLow, kGradientFactorPercent},
-    {42, &CDivePlan::SetBailoutGfHigh, kGradientFactorPercent},
-    {43, &CDivePlan::SetBailoutSacRate, kSacRateLitresPerMin},
-    {44, &CDivePlan::SetBailoutMaxPpo2, kMaxPpo2Bar},
-    {45, &CDivePlan::SetBailoutMaxEad, kMaxEadMetres},
-    {46, &CDivePlan::SetBailoutMaxCns, kBailoutMaxCnsPercent},
-    {47, &CDivePlan::SetBailoutDescentRate, kDescentRateMetresPerMin},
-    {48, &CDivePlan::SetBailoutAscentRate, kAscentRateMetresPerMin},
-    {49, &CDivePlan::SetBailoutLastStopDepth, kLastStopMetres},
+    {21, IDS_SETTING_SURFACE_PRESSURE, false, &CDivePlan::SetSurfacePressure, &CDivePlan::GetSurfacePressure,
+     kSurfacePressureMbar, "mbar"},
+    {22, IDS_SETTING_GF_LOW, false, &CDivePlan::SetGfLow, &CDivePlan::GetGfLow, kGradientFactorPercent, "%"},
+    {23, IDS_SETTING_GF_HIGH, false, &CDivePlan::SetGfHigh, &CDivePlan::GetGfHigh, kGradientFactorPercent, "%"},
+    {24, IDS_SETTING_SAC_RATE, false, &CDivePlan::SetSacRate, &CDivePlan::GetSacRate, kSacRateLitresPerMin, "l/min"},
+    {25, IDS_SETTING_MAX_PPO2, false, &CDivePlan::SetMaxPpo2, &CDivePlan::GetMaxPpo2, kMaxPpo2Bar, "bar"},
+    {26, IDS_SETTING_MAX_EAD, false, &CDivePlan::SetMaxEad, &CDivePlan::GetMaxEad, kMaxEadMetres, "m"},
+    {28, IDS_SETTING_DESCENT_RATE, false, &CDivePlan::SetDescentRate, &CDivePlan::GetDescentRate,
+     kDescentRateMetresPerMin, "m/min"},
+    {29, IDS_SETTING_ASCENT_RATE, false, &CDivePlan::SetAscentRate, &CDivePlan::GetAscentRate,
+     kAscentRateMetresPerMin, "m/min"},
+    {30, IDS_SETTING_LAST_STOP, false, &CDivePlan::SetLastStopDepth, &CDivePlan::GetLastStopDepth, kLastStopMetres,
+     "m"},
+    {71, IDS_SETTING_BELL_DEPTH, false, &CDivePlan::SetBellDepth, &CDivePlan::GetBellDepth, kBellDepthMetres, "m"},
+    {41, IDS_SETTING_GF_LOW, true, &CDivePlan::SetBailoutGfLow, &CDivePlan::GetBailoutGfLow, kGradientFactorPercent,
+     "%"},
+    {42, IDS_SETTING_GF_HIGH, true, &CDivePlan::SetBailoutGfHigh, &CDivePlan::GetBailoutGfHigh,
+     kGradientFactorPercent, "%"},
+    {43, IDS_SETTING_SAC_RATE, true, &CDivePlan::SetBailoutSacRate, &CDivePlan::GetBailoutSacRate,
+     kSacRateLitresPerMin, "l/min"},
+    {44, IDS_SETTING_MAX_PPO2, true, &CDivePlan::SetBailoutMaxPpo2, &CDivePlan::GetBailoutMaxPpo2, kMaxPpo2Bar,
+     "bar"},
+    {45, IDS_SETTING_MAX_EAD, true, &CDivePlan::SetBailoutMaxEad, &CDivePlan::GetBailoutMaxEad, kMaxEadMetres, "m"},
+    {46, IDS_SETTING_BAILOUT_MAX_CNS, false, &CDivePlan::SetBailoutMaxCns, &CDivePlan::GetBailoutMaxCns,
+     kBailoutMaxCnsPercent, "%"},
+    {47, IDS_SETTING_DESCENT_RATE, true, &CDivePlan::SetBailoutDescentRate, &CDivePlan::GetBailoutDescentRate,
+     kDescentRateMetresPerMin, "m/min"},
+    {48, IDS_SETTING_ASCENT_RATE, true, &CDivePlan::SetBailoutAscentRate, &CDivePlan::GetBailoutAscentRate,
+     kAscentRateMetresPerMin, "m/min"},
+    {49, IDS_SETTING_LAST_STOP, true, &CDivePlan::SetBailoutLastStopDepth, &CDivePlan::GetBailoutLastStopDepth,
+     kLastStopMetres, "m"},
 };
 
 constexpr SettingRecord<int> kIntRecords[] = {
-    {27, &CDivePlan::SetSurfaceInterval, kSurfaceIntervalSec},
-    {40, &CDivePlan::SetBailoutGasSwitchCount, kBailoutGasSwitches},
+    {27, IDS_SETTING_SURFACE_INTERVAL, false, &CDivePlan::SetSurfaceInterval, &CDivePlan::GetSurfaceInterval,
+     kSurfaceIntervalSec, "s"},
+    {40, IDS_SETTING_BAILOUT_GAS_SWITCHES, false, &CDivePlan::SetBailoutGasSwitchCount,
+     &CDivePlan::GetBailoutGasSwitchCount, kBailoutGasSwitches, ""},
 };
 
 constexpr SettingRecord<bool> kFlagRecords[] = {
-    {70, &CDivePlan::SetBellExcursion, kFlag},
-    {50, &CDivePlan::SetUseBailoutGasList, kFlag},
-    {51, &CDivePlan::SetIgnoreIcd, kFlag},
-    {52, &CDivePlan::SetIgnoreCns, kFlag},
+    {70, IDS_SETTING_BELL_EXCURSION, false, &CDivePlan::SetBellExcursion, &CDivePlan::IsBellExcursion, {0, 1}, ""},
+    {50, IDS_SETTING_USE_BAILOUT_GAS_LIST, false, &CDivePlan::SetUseBailoutGasList, &CDivePlan::IsUseBailoutGasList,
+     {0, 1}, ""},
+    {51, IDS_SETTING_IGNORE_ICD, false, &CDivePlan::SetIgnoreIcd, &CDivePlan::IsIgnoreIcd, {0, 1}, ""},
+    {52, IDS_SETTING_IGNORE_CNS, false, &CDivePlan::SetIgnoreCns, &CDivePlan::IsIgnoreCns, {0, 1}, ""},
 };
 
-// Applies the record when the table has its key.
+template <typename Value>
+std::string SettingName(const SettingRecord<Value>& setting) {
+  const std::string name = ResourceString(setting.nameId);
+  return setting.bailout ? FormatC(ResourceFormat(IDS_SETTING_BAILOUT_PREFIX).c_str(), name.c_str()) : name;
+}
+
+template <typename Value>
+std::string ShownValue(const SettingRecord<Value>& setting, Value value) {
+  if constexpr (std::is_same_v<Value, bool>) {
+    return ResourceString(value ? IDS_VALUE_ON : IDS_VALUE_OFF);
+  } else {
+    return ShownSettingValue(static_cast<double>(value), setting.unit);
+  }
+}
+
+// Applies the record when the table has its key: a value the whole field holds, within its
+// range, is set as it is; a value out of range is set brought into the range, and one that
+// does not read leaves the dive's own; either is reported with the value used.
 template <typename Value, std::size_t count>
-bool ApplySetting(CDivePlan& dive, const SettingRecord<Value> (&table)[count], int key, const CTextRecord& record) {
+bool ApplySetting(CDivePlan& dive, const SettingRecord<Value> (&table)[count], const CTextRecord& record,
+                  CFileReadReport& report) {
+  const int key = record.GetKey();
   for (const SettingRecord<Value>& setting : table) {
     if (setting.key != key) continue;
+    std::optional<Value> value;
     if constexpr (std::is_same_v<Value, bool>) {
-      (dive.*setting.set)(record.GetFlag(2));
+      value = record.ReadFlag(2);
     } else if constexpr (std::is_same_v<Value, int>) {
-      (dive.*setting.set)(record.GetInt(2, setting.range));
+      value = record.ReadInt(2);
     } else {
-      (dive.*setting.set)(record.GetReal(2, setting.range));
+      value = record.ReadReal(2);
     }
+    if (value) {
+      const auto kept = static_cast<Value>(setting.range.Clamp(static_cast<double>(*value)));
+      (dive.*setting.set)(kept);
+      if (kept == *value) return true;
+    }
+    report.NotUsed(SettingName(setting), record.GetRawFieldsFrom(2), ShownValue(setting, (dive.*setting.get)()));
     return true;
   }
   return false;
@@ -181,27 +231,30 @@ bool CDivePlan::IsCutOffDive(const std::vector<int>& keys) {
 bool CDivePlan::AddPointFromRecord(std::string_view line) {
   const CTextRecord record(line);
   const int key = record.GetKey();
-  if ((key != kUserPointRecord && key != kBailoutPointRecord) || record.GetFieldCount() < kPointRecordMinFields) {
-    return false;
-  }
+  if ((key != kUserPointRecord && key != kBailoutPointRecord) || !record.IsRecord()) return false;
   const bool bailoutRecord = key == kBailoutPointRecord;
   unsigned unreadable = 0;
-  const auto check = [&](int field, PointRecordField value) {
-    if (!record.HoldsNumber(field)) unreadable |= value;
-  };
-  // A real that does not read is kept as no number, never as the 0 it reads as.
+  // A value that does not read is kept as no number (a flag as unset), never as the 0 it
+  // once read as; a record cut short lacks its last values, which do not read either.
   const auto real = [&](int field, PointRecordField value) {
-    check(field, value);
-    return unreadable & value ? std::numeric_limits<double>::quiet_NaN() : record.GetReal(field);
+    const std::optional<double> read = record.ReadReal(field);
+    if (!read) unreadable |= value;
+    return read.value_or(std::numeric_limits<double>::quiet_NaN());
   };
-  check(2, kRecordDuration);
-  check(4, kRecordCircuit);
-  check(8, kRecordNoClearSurface);
+  const auto flag = [&](int field, PointRecordField value) {
+    const std::optional<bool> read = record.ReadFlag(field);
+    if (!read) unreadable |= value;
+    return read.value_or(false);
+  };
+  const std::optional<int> durationSec = record.ReadInt(2);
+  if (!durationSec) unreadable |= kRecordDuration;
+  CPlanPoint point(durationSec.value_or(0), real(3, kRecordDepth), flag(4, kRecordCircuit), real(5, kRecordOxygen),
+                   real(6, kRecordHelium), real(7, kRecordSetPoint), flag(8, kRecordNoClearSurface), false);
   // Row 100 writes 0 as its last value and ignores it; row 110 may leave it out.
-  if (bailoutRecord && record.GetFieldCount() > kPointRecordMinFields) check(9, kRecordBailout);
-  CPlanPoint point(record.GetInt(2), real(3, kRecordDepth), record.GetFlag(4), real(5, kRecordOxygen),
-                   real(6, kRecordHelium), real(7, kRecordSetPoint), record.GetFlag(8), false);
-  if (bailoutRecord) point.bailout = record.GetFlag(9);  // false when the field is missing
+  if (bailoutRecord && record.GetFieldCount() > kPointRecordMinFields) point.bailout = flag(9, kRecordBailout);
+  // Open circuit breathes no set-point: one that does not read leaves the point usable, with
+  // the set-point a new point has.
+  if (unreadable == kRecordSetPoint && !point.closedCircuit) point.setPointBar = CPlanPoint().setPointBar;
   if (unreadable != 0) {
     point.unreadableRecord = static_cast<int>(unreadableRecords_.size());
     unreadableRecords_.push_back({record.GetRawFieldsFrom(2), unreadable, point});
@@ -211,36 +264,69 @@ bool CDivePlan::AddPointFromRecord(std::string_view line) {
   return true;
 }
 
-bool CDivePlan::ApplyDiveRecord(const CTextRecord& record) {
-  const int key = record.GetKey();
-  if (ApplySetting(*this, kRealRecords, key, record) || ApplySetting(*this, kIntRecords, key, record) ||
-      ApplySetting(*this, kFlagRecords, key, record)) {
+bool CDivePlan::ApplyDiveRecord(const CTextRecord& record, CFileReadReport& report) {
+  if (ApplySetting(*this, kRealRecords, record, report) || ApplySetting(*this, kIntRecords, record, report) ||
+      ApplySetting(*this, kFlagRecords, record, report)) {
     return true;
   }
-  switch (key) {
+  switch (record.GetKey()) {
     case kNameRecord: SetName(record.GetText(2)); return true;
     case kBailoutGasListRecord: SetBailoutGasList(record.GetText(2)); return true;
-    case kBellGasRecord: {
-      const double oxygen = record.GetReal(2);
-      const double helium = record.GetReal(3);
-      // A mix the gas refuses would reach the model as an invalid gas of 0 % oxygen.
-      if (CGas().SetMix(oxygen, helium)) {
-        SetBellGas(oxygen, helium);
+    case kBellGasRecord: ApplyBellGasRecord(record, report); return true;
+    case kBailoutStartRecord:
+      ApplyBailoutPointRecord(record, kBailoutTimeSec, report, bailoutStartStep_);
+      return true;
+    case kBailoutDepthRecord: {
+      const std::optional<double> metres = record.ReadReal(2);
+      if (metres && kBailoutDepthMetres.Clamp(*metres) == *metres) {
+        bailoutDepthMetres_ = *metres;
       } else {
-        record.LogRefused();
+        report.NotUsed(ResourceString(IDS_SETTING_BAILOUT_POINT), record.GetRawFieldsFrom(2),
+                       ShownSettingValue(bailoutDepthMetres_, "m"));
       }
       return true;
     }
-    case kBailoutStartRecord:
-      bailoutStartStep_ = record.GetInt(2, kBailoutTimeSec);
+    case kBailoutTriggeredRecord: {
+      int triggered = bailoutTriggered_ ? 1 : 0;
+      ApplyBailoutPointRecord(record, {0, 1}, report, triggered);
+      bailoutTriggered_ = triggered == 1;
       return true;
-    case kBailoutDepthRecord: bailoutDepthMetres_ = record.GetReal(2, kBailoutDepthMetres); return true;
-    case kBailoutTriggeredRecord: bailoutTriggered_ = record.GetFlag(2); return true;
-    case kBailoutRecord058: bailoutRecord058_ = record.GetInt(2); return true;
+    }
+    case kBailoutRecord058: ApplyBailoutPointRecord(record, kAnyInt, report, bailoutRecord058_); return true;
     case kUserPointRecord:
     case kBailoutPointRecord: return AddPointFromRecord(record.GetLine());
     default: return false;
   }
+}
+
+bool CDivePlan::ApplyDiveRecord(const CTextRecord& record) {
+  CFileReadReport report;
+  const bool applied = ApplyDiveRecord(record, report);
+  for (const std::string& line : report.Lines()) TheDebugLog().LogText(line);
+  return applied;
+}
+
+void CDivePlan::ApplyBellGasRecord(const CTextRecord& record, CFileReadReport& report) {
+  const std::optional<double> oxygen = record.ReadReal(2);
+  const std::optional<double> helium = record.ReadReal(3);
+  // A mix the gas refuses would reach the model as an invalid gas of 0 % oxygen.
+  if (oxygen && helium && CGas().SetMix(*oxygen, *helium)) {
+    SetBellGas(*oxygen, *helium);
+    return;
+  }
+  record.LogRefused();
+  report.NotUsed(ResourceString(IDS_SETTING_BELL_GAS), record.GetRawFieldsFrom(2), bellGas_.GetName(false));
+}
+
+void CDivePlan::ApplyBailoutPointRecord(const CTextRecord& record, const SettingRange& range, CFileReadReport& report,
+                                        int& value) {
+  const std::optional<int> read = record.ReadInt(2);
+  if (read && range.Clamp(*read) == *read) {
+    value = *read;
+    return;
+  }
+  report.NotUsed(ResourceString(IDS_SETTING_BAILOUT_POINT), record.GetRawFieldsFrom(2),
+                 ShownSettingValue(value, ""));
 }
 
 std::string CDivePlan::FormatDepth() const {

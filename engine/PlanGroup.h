@@ -25,6 +25,7 @@
 #include "engine/support/DebugLog.h"
 
 class CTextRecord;
+class CFileReadReport;
 
 class CPlanGroup : public CDiveGroupSettings {
  public:
@@ -187,12 +188,13 @@ class CPlanGroup : public CDiveGroupSettings {
   }
 
   // Reads a plan or dive file for operation ("CPlanGroup::LoadPlanGroup()" ...) and checks its
-  // first line; lastLineEnded tells whether the file ends with a line end. On failure shows the
-  // message (invalidMessage for a file of the wrong kind), logs and clears m_loadInProgress.
-  bool ReadFileToLoad(const std::string& path, std::string_view kind, int invalidMessage, std::string_view operation,
-                      std::vector<std::string>& lines, bool* lastLineEnded = nullptr);
+  // first line; lastLineEnded tells whether the file ends with a line end. On failure tells the
+  // user, naming the file and why (wrongKindMessage for a file of the wrong kind), logs and
+  // clears m_loadInProgress.
+  bool ReadFileToLoad(const std::string& path, std::string_view kind, int wrongKindMessage,
+                      std::string_view operation, std::vector<std::string>& lines, bool* lastLineEnded = nullptr);
   // A plan file's header records, wherever they stand; false for any other key.
-  bool ApplyHeaderRecord(const CTextRecord& record);
+  bool ApplyHeaderRecord(const CTextRecord& record, CFileReadReport& report);
 
   bool IsUpToDate(int index) const;
   // What a dive starts from: its predecessor's end state, or the surface.

@@ -5,8 +5,10 @@
 // record by record through the same setters an edit uses, with m_loadInProgress set so that the
 // load itself is not recorded as a change.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "engine/FileReadReport.h"
 #include "engine/NumberText.h"
 #include "engine/PlanGroup.h"
 #include "engine/PrivateMessages.h"
@@ -29,8 +31,10 @@ constexpr int kCylinderPressureRecord = 3;
 constexpr int kGasReserveRecord = 4;
 constexpr int kCustomAlgorithm = 2;
 
-void ShowMessage(int id) {
-  platform::AskUser(ResourceString(id), platform::mb::kOk | platform::mb::kIconExclamation);
+// A message naming the file, and the reason where there is one.
+void TellAboutFile(int id, const std::string& path, const std::string& reason = {}) {
+  platform::AskUser(FormatC(ResourceFormat(id).c_str(), FileNameAsShown(path).c_str(), reason.c_str()),
+                    platform::mb::kOk | platform::mb::kIconExclamation);
 }
 
 void LogText(const std::string& text) { CPlanGroup::Log(text, kFileLog); }
@@ -90,7 +94,7 @@ bool CPlanGroup::ExportDive(const std::string& path, int index) const {
   return file.Save(path, kDataFileDescription);
 }
 
-bool CPlanGroup::ReadFileToLoad(const std::string& path, std::string_view kind, int invalidMessage,
+bool CPlanGroup::ReadFileToLoad(const std::string& path, std::string_view kind, int wrongKindMessage,
                                 std::string_view operation, std::vector<std::string>& lines, bool* lastLineEnded) {
   std::string error;
   switch (ReadRecordFile(path, kind, lines, error, lastLineEnded)) {
@@ -98,7 +102,7 @@ bool CPlanGroup::ReadFileToLoad(const std::string& path, std::string_view kind, 
       LogText("File opened OK");
       return true;
     case RecordFileRead::kCannotOpen:
-      ShowMessage(IDS_MSG_UNABLE_TO_OPEN_FILE);
+      TellAboutFile(IDS_MSG_FILE_NOT_OPENED, path, error);
       LogText("Unable to open data file " + path);
       LogText(error);
       SetLoadInProgress(false, std::string(operation) + " Unable to open file");
@@ -109,7 +113,7 @@ bool CPlanGroup::ReadFileToLoad(const std::string& path, std::string_view kind, 
       return false;
     case RecordFileRead::kWrongKind:
       LogText("File opened OK");
-      ShowMessage(invalidMessage);
+      TellAboutFile(wrongKindMessage, path);
       LogText("Invalid dive plan file " + path);
       SetLoadInProgress(false, std::string(operation) + " Invalid file contents");
       return false;
@@ -117,24 +121,49 @@ bool CPlanGroup::ReadFileToLoad(const std::string& path, std::string_view kind, 
   return false;
 }
 
-bool CPlanGroup::ApplyHeaderRecord(const CTextRecord& record) {
+bool CPlanGroup::ApplyHeaderRecord(const CTextRecord& record, CFileReadReport& report) {
   using namespace setting_ranges;
+  // A value the whole field holds within its range is taken as it is; one out of range is
+  // brought into it, and one that does not read leaves the plan's own; both are reported.
+  const auto applyReal = [&](int nameId, const SettingRange& range, const char* unit, double current,
+                             auto set) {
+    const std::optional<double> value = record.ReadReal(2);
+    if (value) set(range.Clamp(*value));
+    if (value && range.Clamp(*value) == *value) return;
+    report.NotUsed(ResourceString(nameId), record.GetRawFieldsFrom(2),
+                   ShownSettingValue(value ? range.Clamp(*value) : current, unit));
+  };
   switch (record.GetKey()) {
-    case kSurfaceIntervalMethodRecord:
-      SetSurfaceIntervalMethod(record.GetInt(2, kSurfaceIntervalMethod));
-      return true;
-    case kAlgorithmRecord:
-      // An algorithm the program does not have is refused: the plan keeps the one it has.
-      if (record.GetInt(2) >= 0 && record.GetInt(2) <= kCustomAlgorithm) {
-        SetAlgorithm(record.GetInt(2));
+    case kSurfaceIntervalMethodRecord: {
+      const std::optional<int> method = record.ReadInt(2);
+      if (method && kSurfaceIntervalMethod.Clamp(*method) == *method) {
+        SetSurfaceIntervalMethod(*method);
       } else {
-        record.LogRefused();
+        report.NotUsed(ResourceString(IDS_SETTING_SURFACE_INTERVAL_METHOD), record.GetRawFieldsFrom(2),
+                       ShownSettingValue(surfaceIntervalMethod_, ""));
       }
       return true;
-    case kCylinderPressureRecord:
-      SetCylinderWorkingPressure(record.GetReal(2, kCylinderWorkingPressureBar));
+    }
+    case kAlgorithmRecord: {
+      // An algorithm the program does not have is refused: the plan keeps the one it has.
+      const std::optional<int> algorithm = record.ReadInt(2);
+      if (algorithm && *algorithm >= 0 && *algorithm <= kCustomAlgorithm) {
+        SetAlgorithm(*algorithm);
+      } else {
+        record.LogRefused();
+        report.NotUsed(ResourceString(IDS_SETTING_ALGORITHM), record.GetRawFieldsFrom(2),
+                       ShownSettingValue(algorithm_, ""));
+      }
       return true;
-    case kGasReserveRecord: SetGasReserve(record.GetReal(2, kGasReservePercent)); return true;
+    }
+    case kCylinderPressureRecord:
+      applyReal(IDS_SETTING_CYLINDER_PRESSURE, kCylinderWorkingPressureBar, "bar", cylinderWorkingPressureBar_,
+                [this](double bar) { SetCylinderWorkingPressure(bar); });
+      return true;
+    case kGasReserveRecord:
+      applyReal(IDS_SETTING_GAS_RESERVE, kGasReservePercent, "%", gasReservePercent_,
+                [this](double percent) { SetGasReserve(percent); });
+      return true;
     default: return false;
   }
 }
@@ -148,11 +177,13 @@ bool CPlanGroup::LoadPlanGroup(const std::string& path) {
 
   std::vector<std::string> lines;
   bool lastLineEnded = false;
-  if (!ReadFileToLoad(path, kPlanKind, IDS_MSG_INVALID_DIVE_PLAN_FILE, kOperation, lines, &lastLineEnded)) return false;
+  if (!ReadFileToLoad(path, kPlanKind, IDS_MSG_NOT_A_PLAN_FILE, kOperation, lines, &lastLineEnded)) return false;
   const int diveCount = CountDives(lines);
   if (diveCount > kMaxDives) {
     // Refused before any dive is built: the group keeps its one new dive.
-    ShowMessage(IDS_MSG_INVALID_DIVE_PLAN_FILE);
+    platform::AskUser(FormatC(ResourceFormat(IDS_MSG_PLAN_FILE_TOO_MANY_DIVES).c_str(), FileNameAsShown(path).c_str(),
+                              diveCount, kMaxDives),
+                      platform::mb::kOk | platform::mb::kIconExclamation);
     SetLoadInProgress(false, "CPlanGroup::LoadPlanGroup() Failed to add dive plan");
     return false;
   }
@@ -160,26 +191,32 @@ bool CPlanGroup::LoadPlanGroup(const std::string& path) {
 
   CDivePlan* selected = nullptr;
   CutShortCheck cutShort;
+  CFileReadReport report;
   for (const std::string& line : lines) {
     if (line == kDiveKind) {
       if (selected != nullptr) AddDivePlan();  // never fails: the dives were counted
       selected = dives_.back().dive.get();
       cutShort.StartDive();
+      report.SetPlace(FormatC(ResourceFormat(IDS_FILE_PLACE_DIVE).c_str(), GetDiveCount()));
       continue;
     }
     const CTextRecord record(line);
     if (!record.IsRecord()) continue;
     cutShort.Record(record.GetKey());
-    if (ApplyHeaderRecord(record)) continue;
+    if (ApplyHeaderRecord(record, report)) continue;
     // Dive records before the first "Dive" line belong to no dive.
-    if (selected != nullptr) selected->ApplyDiveRecord(record);
+    if (selected != nullptr) selected->ApplyDiveRecord(record, report);
   }
 
   if (cutShort.CutShort(lastLineEnded)) {
     LogText("File " + path + " seems to be cut short - " + std::to_string(diveCount) + " dives read");
-    platform::AskUser(FormatC(ResourceFormat(IDS_MSG_PLAN_FILE_CUT_SHORT).c_str(), path.c_str(), diveCount),
-                      platform::mb::kOk | platform::mb::kIconExclamation);
+    const std::string message = diveCount == 1
+                                    ? FormatC(ResourceFormat(IDS_MSG_PLAN_FILE_CUT_SHORT_ONE).c_str(), path.c_str())
+                                    : FormatC(ResourceFormat(IDS_MSG_PLAN_FILE_CUT_SHORT).c_str(), path.c_str(),
+                                              diveCount);
+    platform::AskUser(message, platform::mb::kOk | platform::mb::kIconExclamation);
   }
+  report.Tell(path);
   LogText("File " + path + " loaded OK");
   SetLoadInProgress(false, "CPlanGroup::LoadPlanGroup() Finished");
   platform::PostToMainWindow(WMU_PLAN_LOADED, 0, 0);
@@ -191,18 +228,31 @@ bool CPlanGroup::ImportDive(const std::string& path) {
   LogText("CPlanGroup::ImportDive() started");
   SetLoadInProgress(true, "CPlanGroup::ImportDive() Initial");
   std::vector<std::string> lines;
-  if (!ReadFileToLoad(path, kDiveKind, IDS_MSG_INVALID_DIVE_FILE, "CPlanGroup::ImportDive()", lines)) return false;
+  bool lastLineEnded = false;
+  if (!ReadFileToLoad(path, kDiveKind, IDS_MSG_NOT_A_DIVE_FILE, "CPlanGroup::ImportDive()", lines, &lastLineEnded)) {
+    return false;
+  }
   if (!AddDivePlan()) {
     SetLoadInProgress(false, "CPlanGroup::ImportDive() Failed to add dive plan");
     return false;
   }
   const int index = GetDiveCount() - 1;
   CDivePlan& dive = *dives_.back().dive;
+  CutShortCheck cutShort;
+  cutShort.StartDive();
+  CFileReadReport report;
   for (const std::string& line : lines) {
     // Header records and "Dive" lines have no meaning in a dive file; no dive record takes them.
     const CTextRecord record(line);
-    if (record.IsRecord()) dive.ApplyDiveRecord(record);
+    if (!record.IsRecord()) continue;
+    cutShort.Record(record.GetKey());
+    dive.ApplyDiveRecord(record, report);
   }
+  if (cutShort.CutShort(lastLineEnded)) {
+    LogText("File " + path + " seems to be cut short");
+    TellAboutFile(IDS_MSG_DIVE_FILE_CUT_SHORT, path);
+  }
+  report.Tell(path);
   LogText("File " + path + " loaded OK");
   SetLoadInProgress(false, "CPlanGroup::ImportDive() Finished");
   platform::PostToMainWindow(WMU_PLAN_LOADED, index, 0);

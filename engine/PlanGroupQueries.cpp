@@ -38,9 +38,9 @@ bool CPlanGroup::GetGasSwitches(int index, GasSwitchTable& switches, bool bailou
   const auto pointAt = [&](int i) -> const CPlanPoint& {
     return bailout ? *dive->GetPlanPlusPoint(i) : *dive->GetUserPlanPoint(i);
   };
-  // A point whose values did not read gives no gas to plan with.
+  // A point the calculation refuses gives no gas to plan with.
   for (int i = 0; i < count; ++i) {
-    if (dive->GetUnreadableFields(pointAt(i)) != 0) return false;
+    if (!dive->IsUsablePoint(pointAt(i))) return false;
   }
   for (CGasSwitch& gasSwitch : switches) gasSwitch.Reset();
   std::size_t written = 0;

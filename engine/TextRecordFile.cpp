@@ -52,8 +52,6 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-// A file name as a message shows it: a name too long for a line keeps its beginning and its end
-// (with the extension), joined by an ellipsis, and never half a UTF-8 character.
 std::string NameAsShown(const std::string& name) {
   constexpr std::size_t kHeadBytes = 40;
   constexpr std::size_t kTailBytes = 20;
@@ -71,13 +69,17 @@ std::string NameAsShown(const std::string& name) {
 // the folder it could not be written in and why.
 std::string SaveFailureMessage(const std::string& path, const platform::ReplaceFailure& failure) {
   if (platform::IsReadOnlyFile(path)) return FormatC(ResourceFormat(IDS_MSG_FILE_READ_ONLY).c_str(), path.c_str());
-  const std::string name = NameAsShown(std::filesystem::path(path).filename().string());
+  const std::string name = FileNameAsShown(path);
   return ResourceString(IDS_MSG_UNABLE_TO_WRITE_FILE) + "\n\n" +
          FormatC(ResourceFormat(IDS_MSG_CANNOT_WRITE_IN_FOLDER).c_str(), name.c_str(), failure.folder.c_str(),
                  std::strerror(failure.code));
 }
 
 }  // namespace
+
+std::string FileNameAsShown(const std::string& path) {
+  return NameAsShown(std::filesystem::path(path).filename().string());
+}
 
 std::size_t DecodeUtf8At(std::string_view text, std::size_t at, char32_t& code) {
   if (at >= text.size()) return 0;
@@ -122,33 +124,23 @@ void AppendTextRecord(std::string& text, int key, std::string_view value) {
   text += FormatC("%03d~", key) + safe + "\n";
 }
 
-int CTextRecord::GetInt(int field) const {
-  return field >= 1 && field <= fields_.GetCount() ? ReadLeadingInt(fields_.GetField(field)) : 0;
+std::string CTextRecord::GetField(int field) const {
+  return field >= 1 && field <= fields_.GetCount() ? fields_.GetField(field) : std::string();
 }
 
-double CTextRecord::GetReal(int field) const {
-  return field >= 1 && field <= fields_.GetCount() ? ReadLeadingDouble(fields_.GetField(field)) : 0.0;
+std::optional<int> CTextRecord::ReadInt(int field) const {
+  if (field < 1 || field > fields_.GetCount()) return std::nullopt;
+  return ReadWholeInt(fields_.GetField(field));
 }
 
-bool CTextRecord::HoldsNumber(int field) const {
-  if (field < 1 || field > fields_.GetCount()) return false;
-  std::size_t consumed = 0;
-  ReadLeadingDouble(fields_.GetField(field), &consumed);
-  return consumed > 0;
+std::optional<double> CTextRecord::ReadReal(int field) const {
+  if (field < 1 || field > fields_.GetCount()) return std::nullopt;
+  return ReadWholeNumber(fields_.GetField(field));
 }
 
-int CTextRecord::GetInt(int field, const SettingRange& range) const {
-  return static_cast<int>(Clamped(GetInt(field), range));
-}
-
-double CTextRecord::GetReal(int field, const SettingRange& range) const { return Clamped(GetReal(field), range); }
-
-double CTextRecord::Clamped(double value, const SettingRange& range) const {
-  const double kept = range.Clamp(value);
-  if (kept != value && TheDebugLog().IsEnabledFor(kRecordLog)) {
-    TheDebugLog().LogText(FormatC("Record %03d value %g out of range - %g used", GetKey(), value, kept));
-  }
-  return kept;
+std::optional<bool> CTextRecord::ReadFlag(int field) const {
+  if (field < 1 || field > fields_.GetCount()) return std::nullopt;
+  return ReadWholeFlag(fields_.GetField(field));
 }
 
 void CTextRecord::LogRefused() const {
@@ -179,8 +171,18 @@ std::string CTextRecordWriter::GetFileText() const {
 }
 
 bool CTextRecordWriter::Save(const std::string& path, std::string_view description) const {
+  const std::string contents = GetFileText();
+  // A file its reader would refuse is not written: the old file stays as it was.
+  if (contents.size() > kMaxRecordFileBytes) {
+    TheDebugLog().LogText("Unable to write " + std::string(description) + " " + path + " - " +
+                          std::to_string(contents.size()) + " bytes, more than the readers take");
+    platform::AskUser(FormatC(ResourceFormat(IDS_MSG_FILE_TOO_LARGE_TO_SAVE).c_str(), FileNameAsShown(path).c_str(),
+                              static_cast<int>(kMaxRecordFileBytes >> 20)),
+                      platform::mb::kOk | platform::mb::kIconExclamation);
+    return false;
+  }
   platform::ReplaceFailure failure;
-  if (platform::ReplaceFileContents(path, GetFileText(), 0666, failure)) return true;
+  if (platform::ReplaceFileContents(path, contents, 0666, failure)) return true;
   TheDebugLog().LogText("Unable to write " + std::string(description) + " " + path + " - " + failure.detail);
   platform::AskUser(SaveFailureMessage(path, failure), platform::mb::kOk | platform::mb::kIconExclamation);
   return false;
@@ -207,7 +209,7 @@ RecordFileRead ReadRecordFile(const std::string& path, std::string_view kind, st
 
 void TellFileTooLarge(const std::string& path, const std::string& reason) {
   TheDebugLog().LogText("Unable to open " + path + " - " + reason);
-  const std::string name = NameAsShown(std::filesystem::path(path).filename().string());
+  const std::string name = FileNameAsShown(path);
   platform::AskUser(FormatC(ResourceFormat(IDS_MSG_FILE_TOO_LARGE).c_str(), name.c_str(), reason.c_str()),
                     platform::mb::kOk | platform::mb::kIconExclamation);
 }

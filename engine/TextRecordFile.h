@@ -2,13 +2,13 @@
 // The program's record files (plans, dives and the other settings files): line 1 names the
 // kind of file, every further line is one record, a key written "%03d" followed by its values,
 // each preceded by "~". Files are written whole with CRLF line ends and replaced atomically;
-// readers take CRLF or LF. Numbers are written and read in the C locale; a number that does not
-// read gives 0.
+// readers take CRLF or LF. Numbers are written and read in the C locale, and a field is a number
+// only when all of it is one.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/SettingRanges.h"
 #include "engine/support/SParser.h"
 
 // Record lines appended to a text, each ending with a line feed.
@@ -25,19 +25,18 @@ class CTextRecord {
 
   // Empty lines and lines of a single field carry no record.
   bool IsRecord() const { return fields_.GetCount() >= 2; }
-  int GetKey() const { return GetInt(1); }
+  // The key, or -1 when field 1 is no whole number.
+  int GetKey() const { return ReadInt(1).value_or(-1); }
   int GetFieldCount() const { return fields_.GetCount(); }
   std::string GetLine() const { return fields_.GetField(0); }
-  // A missing field reads as 0, or as false for a flag; a flag is true only when it reads 1.
-  int GetInt(int field) const;
-  double GetReal(int field) const;
-  bool GetFlag(int field) const { return GetInt(field) == 1; }
-  // Whether the field starts with a number; "nan", "inf", text and an empty or missing field do
-  // not (they read as 0).
-  bool HoldsNumber(int field) const;
-  // The value brought into the range; a value outside it is logged with the one used instead.
-  int GetInt(int field, const SettingRange& range) const;
-  double GetReal(int field, const SettingRange& range) const;
+  // A field's value when the whole field is one (ReadWholeNumber, ReadWholeInt, ReadWholeFlag);
+  // nullopt for a missing field and for anything else: "40#0.00", "nan", "1e400", a flag of 2.
+  std::optional<int> ReadInt(int field) const;
+  std::optional<double> ReadReal(int field) const;
+  std::optional<bool> ReadFlag(int field) const;
+  bool HoldsNumber(int field) const { return ReadReal(field).has_value(); }
+  // The field as the line holds it; empty when missing.
+  std::string GetField(int field) const;
   // Logs that the record was read but not used.
   void LogRefused() const;
   // Logs that some of the record's values do not read as numbers.
@@ -49,7 +48,6 @@ class CTextRecord {
   std::string GetRawFieldsFrom(int field) const { return fields_.GetFieldsFrom(field); }
 
  private:
-  double Clamped(double value, const SettingRange& range) const;
   CSParser fields_;
 };
 
@@ -62,9 +60,9 @@ class CTextRecordWriter {
   std::string& Records() { return text_; }
   // The file as it is saved: every line ending in CRLF.
   std::string GetFileText() const;
-  // Replaces the file atomically. When it could not be written (the old file is then untouched),
-  // logs why, naming the file by its description ("data file" ...), tells the user and returns
-  // false.
+  // Replaces the file atomically. When it could not be written, or would be larger than the
+  // readers take (the old file is then untouched), logs why, naming the file by its description
+  // ("data file" ...), tells the user and returns false.
   bool Save(const std::string& path, std::string_view description) const;
 
  private:
@@ -84,6 +82,10 @@ RecordFileRead ReadRecordFile(const std::string& path, std::string_view kind, st
 // Tells the user, and logs, that the file was not opened because it is larger than its reader
 // takes; reason is the reader's.
 void TellFileTooLarge(const std::string& path, const std::string& reason);
+
+// A file's name as a message shows it: a name too long for a line keeps its beginning and its
+// end (with the extension), joined by an ellipsis, and never half a UTF-8 character.
+std::string FileNameAsShown(const std::string& path);
 
 // Text as UTF-8: returned as it is when it is valid UTF-8, else read as Windows-1252.
 std::string FileTextToUtf8(std::string_view text);

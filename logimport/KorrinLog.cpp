@@ -90,7 +90,7 @@ int CKorrinLog::Load(const std::string& path) {
   Reset();
   std::error_code sizeError;
   if (std::filesystem::file_size(path, sizeError) > logimport::kMaxLogFileBytes && !sizeError) {
-    SetError(platform::TooLargeReason(path));
+    SetError(platform::TooLargeReason(path, logimport::kMaxLogFileBytes));
     return kTooLarge;
   }
   CLogFileConverter converter;

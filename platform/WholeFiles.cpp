@@ -202,7 +202,12 @@ int CreateTemporary(const std::filesystem::path& file, const std::string& stem, 
 
 }  // namespace
 
-std::string TooLargeReason(const std::filesystem::path& file) { return StepError("Too large:", file, EFBIG); }
+std::string TooLargeReason(const std::filesystem::path& file, std::uint64_t maxBytes) {
+  constexpr std::uint64_t kMiB = 1u << 20;
+  const std::string limit = maxBytes % kMiB == 0 ? std::to_string(maxBytes / kMiB) + " MiB"
+                                                 : std::to_string(maxBytes) + " bytes";
+  return "Larger than the " + limit + " this program reads: " + file.string();
+}
 
 ReadFileResult ReadRegularFile(const std::filesystem::path& file, std::uint64_t maxBytes, std::string& contents,
                                std::string* error) {
@@ -223,7 +228,7 @@ ReadFileResult ReadRegularFile(const std::filesystem::path& file, std::uint64_t 
     return ReadFileResult::kCannotOpen;
   }
   if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
-    if (error != nullptr) *error = TooLargeReason(file);
+    if (error != nullptr) *error = TooLargeReason(file, maxBytes);
     return ReadFileResult::kTooLarge;
   }
   contents.reserve(static_cast<std::size_t>(status.st_size));
@@ -239,7 +244,7 @@ ReadFileResult ReadRegularFile(const std::filesystem::path& file, std::uint64_t 
     }
     if (got == 0) break;
     if (contents.size() + static_cast<std::uint64_t>(got) > maxBytes) {
-      if (error != nullptr) *error = TooLargeReason(file);
+      if (error != nullptr) *error = TooLargeReason(file, maxBytes);
       contents.clear();
       return ReadFileResult::kTooLarge;
     }

@@ -23,8 +23,9 @@ enum class ReadFileResult {
 ReadFileResult ReadRegularFile(const std::filesystem::path& file, std::uint64_t maxBytes, std::string& contents,
                                std::string* error = nullptr);
 
-// Why a file larger than a reader takes was not read: "Too large: <file>: <the system's words>".
-std::string TooLargeReason(const std::filesystem::path& file);
+// Why a file larger than a reader takes was not read, with the reader's limit:
+// "Larger than the 16 MiB this program reads: <file>".
+std::string TooLargeReason(const std::filesystem::path& file, std::uint64_t maxBytes);
 
 // Why a file was not replaced.
 struct ReplaceFailure {

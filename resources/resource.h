@@ -653,3 +653,43 @@
 #define IDD_SELECT_LANGUAGE                 77
 #define IDC_LANGUAGE_LIST                   216
 
+
+// Values a file reader could not use, and the files it could not open
+#define IDS_MSG_FILE_VALUES_NOT_USED        1863
+#define IDS_FILE_VALUE_NOT_USED             1864
+#define IDS_FILE_ITEM_LEFT_OUT              1865
+#define IDS_FILE_MORE_NOT_USED              1866
+#define IDS_FILE_PLACE_DIVE                 1867
+#define IDS_MSG_FILE_NOT_OPENED             1868
+#define IDS_MSG_NOT_A_PLAN_FILE             1869
+#define IDS_MSG_NOT_A_DIVE_FILE             1870
+#define IDS_MSG_PLAN_FILE_TOO_MANY_DIVES    1871
+#define IDS_MSG_PLAN_FILE_CUT_SHORT_ONE     1872
+#define IDS_MSG_DIVE_FILE_CUT_SHORT         1873
+#define IDS_MSG_FILE_TOO_LARGE_TO_SAVE      1874
+#define IDS_SETTING_SURFACE_INTERVAL_METHOD 1875
+#define IDS_SETTING_ALGORITHM               1876
+#define IDS_SETTING_CYLINDER_PRESSURE       1877
+#define IDS_SETTING_GAS_RESERVE             1878
+#define IDS_SETTING_SURFACE_PRESSURE        1879
+#define IDS_SETTING_GF_LOW                  1880
+#define IDS_SETTING_GF_HIGH                 1881
+#define IDS_SETTING_SAC_RATE                1882
+#define IDS_SETTING_MAX_PPO2                1883
+#define IDS_SETTING_MAX_EAD                 1884
+#define IDS_SETTING_SURFACE_INTERVAL        1885
+#define IDS_SETTING_DESCENT_RATE            1886
+#define IDS_SETTING_ASCENT_RATE             1887
+#define IDS_SETTING_LAST_STOP               1888
+#define IDS_SETTING_BELL_EXCURSION          1889
+#define IDS_SETTING_BELL_DEPTH              1890
+#define IDS_SETTING_BELL_GAS                1891
+#define IDS_SETTING_BAILOUT_GAS_SWITCHES    1892
+#define IDS_SETTING_BAILOUT_MAX_CNS         1893
+#define IDS_SETTING_USE_BAILOUT_GAS_LIST    1894
+#define IDS_SETTING_IGNORE_ICD              1895
+#define IDS_SETTING_IGNORE_CNS              1896
+#define IDS_SETTING_BAILOUT_POINT           1897
+#define IDS_SETTING_BAILOUT_PREFIX          1898
+#define IDS_VALUE_OFF                       1899
+#define IDS_VALUE_ON                        1903

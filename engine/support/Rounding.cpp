@@ -8,6 +8,8 @@
 
 namespace {
 constexpr double kStepNoise = 1e-9;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 }
 
 double RoundToStep(double value, double step) {
@@ -27,10 +29,7 @@ bool IsDefinitelyLess(double a, double b, double tolerance) {
 
 double ReadLeadingDouble(std::string_view text, std::size_t* consumed) {
   std::size_t start = 0;
-  while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\n' ||
-                                 text[start] == '\r' || text[start] == '\v' || text[start] == '\f')) {
-    ++start;
-  }
+  while (start < text.size() && IsBlank(text[start])) ++start;
   std::size_t numberStart = start;
   if (numberStart < text.size() && text[numberStart] == '+') ++numberStart;
   double value = 0;
@@ -71,4 +70,31 @@ int StringToIntRounded(std::string_view text, bool& ok) {
   if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
   if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   return static_cast<int>(rounded);
+}
+
+std::optional<double> ReadWholeNumber(std::string_view text) {
+  std::size_t consumed = 0;
+  const double value = ReadLeadingDouble(text, &consumed);
+  if (consumed == 0 || !std::isfinite(value) || std::fabs(value) == std::numeric_limits<double>::max()) {
+    return std::nullopt;
+  }
+  for (std::size_t i = consumed; i < text.size(); ++i) {
+    if (!IsBlank(text[i])) return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<int> ReadWholeInt(std::string_view text) {
+  const std::optional<double> value = ReadWholeNumber(text);
+  if (!value || *value != std::trunc(*value) || *value < std::numeric_limits<int>::min() ||
+      *value > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*value);
+}
+
+std::optional<bool> ReadWholeFlag(std::string_view text) {
+  const std::optional<int> value = ReadWholeInt(text);
+  if (!value || (*value != 0 && *value != 1)) return std::nullopt;
+  return *value == 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Rounding, tolerant comparison and number reading shared by the engine and its files.
+#include <optional>
 #include <string_view>
 
 // The multiple of step nearest to value (halves go up).
@@ -16,3 +17,12 @@ bool IsDefinitelyLess(double a, double b, double tolerance);
 double ReadLeadingDouble(std::string_view text, std::size_t* consumed = nullptr);
 // The leading number rounded half up to an integer; ok tells whether a number was found.
 int StringToIntRounded(std::string_view text, bool& ok);
+
+// The number text holds whole (blanks around it allowed) in the plain decimal form that
+// ReadLeadingDouble reads; nullopt for an empty or blank text, trailing text ("40#0.00", "9,50"),
+// "nan", "inf", hexadecimal, and a value beyond the range of double ("1e400").
+std::optional<double> ReadWholeNumber(std::string_view text);
+// A whole number without fraction within int's range ("60", "60.00"); nullopt otherwise.
+std::optional<int> ReadWholeInt(std::string_view text);
+// A flag: the text reads as exactly 0 or 1; nullopt otherwise ("2", "-1", "12abc").
+std::optional<bool> ReadWholeFlag(std::string_view text);

@@ -186,8 +186,7 @@ TEST_F(GasMixListFileTest, AListPastTheReadersLimitIsCalledTooLargeByName) {
   BailoutGasListModel list = ListOf("21/0,18/45");
   EXPECT_FALSE(LoadGasMixList(Path(), list));
   EXPECT_EQ(list.Rows(), (Rows{"Air", "18/45"}));
-  EXPECT_EQ(Told(), std::vector<std::string>{"list.ccg cannot be opened: it is too large.\n\nToo large: " + Path() +
-                                             ": " + std::string(std::strerror(EFBIG))});
+  EXPECT_EQ(Told(), std::vector<std::string>{"list.ccg cannot be opened: it is too large.\n\nLarger than the 16 MiB this program reads: " + Path()});
   userInterface.questions.clear();
 
   // One byte less is a list.

@@ -152,7 +152,7 @@ TEST(CustomCompartmentValues, AFilePastItsLimitIsRefusedAsTooLarge) {
   WriteFileText(path, std::string((1u << 20) + 1, '1'));
   const app::CustomValuesReading reading = app::LoadCustomCompartmentValuesFile(path);
   EXPECT_EQ(reading.result, Result::kTooLarge);
-  EXPECT_EQ(reading.error, "Too large: " + path.string() + ": " + std::strerror(EFBIG));
+  EXPECT_EQ(reading.error, "Larger than the 1 MiB this program reads: " + path.string());
   EXPECT_EQ(app::LoadCustomCompartmentValuesFile(folders.Root() / "missing.csv").result, Result::kCannotOpen);
 }
 

@@ -198,8 +198,7 @@ TEST(FileCommands, APlanPastTheReadersLimitIsCalledTooLargeFromTheCommandLineAnd
   const fs::path atLimit = folders.Root() / "AtLimit.ccp";
   WritePaddedPlan(large, kLimitBytes + 1);
   WritePaddedPlan(atLimit, kLimitBytes);
-  const std::string tooLarge = "Large.ccp cannot be opened: it is too large.\n\nToo large: " + large.string() +
-                               ": " + std::string(std::strerror(EFBIG));
+  const std::string tooLarge = "Large.ccp cannot be opened: it is too large.\n\nLarger than the 16 MiB this program reads: " + large.string();
   ProgramRun run;
   run.Answer(wxID_OK)                // the plan on the command line: too large
       .AnswerFile(large.string())    // Open
@@ -230,7 +229,7 @@ TEST(FileCommands, APlanPastTheReadersLimitIsCalledTooLargeFromTheCommandLineAnd
         MainWindow()->Close();
       });
   EXPECT_EQ(run.Run({"--no-splash", large.string()}), 0);
-  const std::string reason = "Too large: " + large.string() + ": " + std::strerror(EFBIG);
+  const std::string reason = "Larger than the 16 MiB this program reads: " + large.string();
   EXPECT_TRUE(Contains(DiagnosticLogLines(folders.Data()), "Unable to open " + large.string() + " - " + reason));
 }
 

@@ -450,14 +450,14 @@ TEST_F(PlanFilesTest, PlansAndDivesPastTheReadersLimitAreCalledTooLargeByName) {
   const std::string large = Write("large.ccp", padded("Dive Plan\r\nDive\r\n020~Reef\r\n", kLimitBytes + 1));
   EXPECT_FALSE(plan.LoadPlanGroup(large));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"large.ccp cannot be opened: it is too large.\n\n"
-                                                     "Too large: " + large + ": " + std::strerror(EFBIG)});
+                                                     "Larger than the 16 MiB this program reads: " + large});
   ExpectOneNewDive(plan);
 
   userInterface.questions.clear();
   const std::string dive = Write("large.ccd", padded("Dive\r\n020~Wall\r\n", kLimitBytes + 1));
   EXPECT_FALSE(plan.ImportDive(dive));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"large.ccd cannot be opened: it is too large.\n\n"
-                                                     "Too large: " + dive + ": " + std::strerror(EFBIG)});
+                                                     "Larger than the 16 MiB this program reads: " + dive});
   EXPECT_EQ(plan.GetDiveCount(), 1);
 }
 

@@ -435,7 +435,7 @@ TEST_F(PlanGroupReviewTest, ALogPastTheReadersLimitIsCalledTooLargeByName) {
     ASSERT_EQ(userInterface.questions.size(), 1u);
     EXPECT_EQ(userInterface.questions[0].text, std::filesystem::path(path).filename().string() +
                                                    " cannot be opened: it is too large.\n\n"
-                                                   "Too large: " + path + ": " + std::strerror(EFBIG));
+                                                   "Larger than the 256 MiB this program reads: " + path);
     EXPECT_EQ(userInterface.questions[0].flags, platform::mb::kOk | platform::mb::kIconExclamation);
     EXPECT_TRUE(Posted().empty());
     EXPECT_FALSE(plan.m_loadInProgress);

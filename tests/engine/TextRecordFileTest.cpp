@@ -9,36 +9,62 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "tests/support/TempFolders.h"
 
-TEST(TextRecordTest, KeyAndValuesAreReadWithThePlainConversions) {
-  const CTextRecord record("021~1013.25~ 7~abc~~1e999~-1e999~1.9");
-  ASSERT_TRUE(record.IsRecord());
+// Each field as a real, an integer and a flag: a field is a number only when all of it is one.
+TEST(TextRecordTest, AFieldIsANumberOnlyWhenAllOfItIsOne) {
+  struct Case {
+    const char* field;
+    std::optional<double> real;
+    std::optional<int> integer;
+    std::optional<bool> flag;
+  };
+  const Case cases[] = {
+      {"1013.25", 1013.25, {}, {}},
+      {" 7 ", 7, 7, {}},
+      {"60.00", 60, 60, {}},
+      {"-4000.00", -4000, -4000, {}},
+      {"+2", 2, 2, {}},
+      {"1", 1, 1, true},
+      {"0", 0, 0, false},
+      {"0.0", 0, 0, false},
+      {"1e-400", 0, 0, false},  // below the smallest double: as good as 0
+      {"2", 2, 2, {}},
+      {"-1", -1, -1, {}},
+      {"1.5", 1.5, {}, {}},
+      // Damage that once read as its leading number.
+      {"40#0.00", {}, {}, {}},
+      {"15#0", {}, {}, {}},
+      {"9,50", {}, {}, {}},
+      {"12abc", {}, {}, {}},
+      {"1#30", {}, {}, {}},
+      // No number at all.
+      {"", {}, {}, {}},
+      {"   ", {}, {}, {}},
+      {"abc", {}, {}, {}},
+      {"nan", {}, {}, {}},
+      {"inf", {}, {}, {}},
+      {"-inf", {}, {}, {}},
+      {"0x10", {}, {}, {}},
+      // Beyond what a double or an int holds.
+      {"1e400", {}, {}, {}},
+      {"-1e999", {}, {}, {}},
+      {"99999999999", 99999999999.0, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const CTextRecord record(std::string("021~") + c.field);
+    EXPECT_EQ(record.ReadReal(2), c.real) << '"' << c.field << '"';
+    EXPECT_EQ(record.ReadInt(2), c.integer) << '"' << c.field << '"';
+    EXPECT_EQ(record.ReadFlag(2), c.flag) << '"' << c.field << '"';
+    EXPECT_EQ(record.HoldsNumber(2), c.real.has_value()) << '"' << c.field << '"';
+  }
+  const CTextRecord record("021~5");
   EXPECT_EQ(record.GetKey(), 21);
-  EXPECT_EQ(record.GetFieldCount(), 8);
-  EXPECT_DOUBLE_EQ(record.GetReal(2), 1013.25);
-  EXPECT_EQ(record.GetInt(2), 1013);
-  EXPECT_EQ(record.GetInt(3), 7);
-  EXPECT_EQ(record.GetInt(4), 0);  // not a number
-  EXPECT_EQ(record.GetReal(5), 0.0);
-  EXPECT_EQ(record.GetReal(6), DBL_MAX);
-  EXPECT_EQ(record.GetReal(7), -DBL_MAX);
-  EXPECT_EQ(record.GetInt(6), INT_MAX);
-  EXPECT_EQ(record.GetInt(8), 1);
-  EXPECT_EQ(record.GetInt(9), 0);  // no such field
-  EXPECT_EQ(record.GetReal(0), 0.0);
-}
-
-TEST(TextRecordTest, AFlagIsTrueOnlyForOne) {
-  const CTextRecord record("050~1~0~2~-1~1.5~x");
-  EXPECT_TRUE(record.GetFlag(2));
-  EXPECT_FALSE(record.GetFlag(3));
-  EXPECT_FALSE(record.GetFlag(4));
-  EXPECT_FALSE(record.GetFlag(5));
-  EXPECT_TRUE(record.GetFlag(6));  // the integer conversion stops at the point
-  EXPECT_FALSE(record.GetFlag(7));
-  EXPECT_FALSE(record.GetFlag(8));
+  EXPECT_EQ(record.ReadReal(3), std::nullopt);  // no such field
+  EXPECT_EQ(record.ReadInt(0), std::nullopt);
+  EXPECT_EQ(CTextRecord("1e400~5").GetKey(), -1);
 }
 
 TEST(TextRecordTest, LinesOfOneFieldAreNoRecords) {
@@ -47,19 +73,7 @@ TEST(TextRecordTest, LinesOfOneFieldAreNoRecords) {
   EXPECT_FALSE(CTextRecord("021").IsRecord());
   EXPECT_TRUE(CTextRecord("020~").IsRecord());
   EXPECT_EQ(CTextRecord("020~").GetText(2), "");
-  EXPECT_EQ(CTextRecord("~5").GetKey(), 0);
-}
-
-TEST(TextRecordTest, ValuesAreBroughtIntoTheirRange) {
-  const SettingRange range{1, 12};
-  const CTextRecord record("040~0~13~7.9~-99999999999~abc");
-  EXPECT_EQ(record.GetInt(2, range), 1);
-  EXPECT_EQ(record.GetInt(3, range), 12);
-  EXPECT_EQ(record.GetInt(4, range), 7);
-  EXPECT_EQ(record.GetInt(5, range), 1);
-  EXPECT_EQ(record.GetInt(6, range), 1);
-  EXPECT_DOUBLE_EQ(record.GetReal(4, range), 7.9);
-  EXPECT_EQ(SettingRange({0, 1}).Clamp(std::nan("")), 0);
+  EXPECT_EQ(CTextRecord("~5").GetKey(), -1);
 }
 
 TEST(TextRecordTest, ATextValueTakesEveryFieldFromItsOwnOn) {
@@ -135,6 +149,6 @@ TEST_F(RecordFileTest, MissingAndOversizedFiles) {
   EXPECT_EQ(Read("\xef\xbb\xbf" "Dive Plan\r\n001~1"), RecordFileRead::kRead);
   // Far larger than any plan: not read, and the reason says so.
   EXPECT_EQ(Read("Dive Plan\r\n" + std::string(17u << 20, '0')), RecordFileRead::kTooLarge);
-  EXPECT_EQ(error, "Too large: " + (folders.Root() / "file.ccp").string() + ": " + std::strerror(EFBIG));
+  EXPECT_EQ(error, "Larger than the 16 MiB this program reads: " + (folders.Root() / "file.ccp").string());
   EXPECT_TRUE(lines.empty());
 }

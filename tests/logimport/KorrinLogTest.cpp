@@ -154,7 +154,7 @@ TEST_F(KorrinLogTest, ResultsAndTheirTexts) {
   const std::string large = Write("large.ccl", TextBytes("00"));
   std::filesystem::resize_file(large, logimport::kMaxLogFileBytes + 1);
   ExpectLoad(log, large, CKorrinLog::kTooLarge);
-  EXPECT_EQ(log.GetErrorText(), "Too large: " + large + ": " + std::strerror(EFBIG));
+  EXPECT_EQ(log.GetErrorText(), "Larger than the 256 MiB this program reads: " + large);
 
   // A binary file whose whole-file check passes but whose records do not convert.
   const Bytes notRecords = FromHex("000001") + testlog::BigEndian32(testlog::Crc32(FromHex("000001")));

@@ -169,8 +169,7 @@ TEST_F(TableGenerationFileTest, SettingsPastTheReadersLimitAreCalledTooLargeByNa
   WriteFileText(path, text + std::string((16u << 20) + 1 - text.size(), 'x'));
   const GeneratorPage refused = ReadPage(path, UnitSystem::kMetric, false);
   EXPECT_EQ(refused.Shown(kDepthStart), 10);
-  EXPECT_EQ(Told(), std::vector<std::string>{"set.cct cannot be opened: it is too large.\n\nToo large: " + path +
-                                             ": " + std::string(std::strerror(EFBIG))});
+  EXPECT_EQ(Told(), std::vector<std::string>{"set.cct cannot be opened: it is too large.\n\nLarger than the 16 MiB this program reads: " + path});
   userInterface.questions.clear();
 
   WriteFileText(path, text + std::string((16u << 20) - text.size(), 'x'));

@@ -48,8 +48,9 @@ void ReadGasRecord(const CTextRecord& record, GeneratorPage& page) {
   if (listKind == kAscentKind) list = &page.deco;
   if (list == nullptr) return;
   CGasSwitch gas;
-  gas.Set(TypedSwitchDepth(record.GetReal(3), page.Units()), record.GetReal(4), record.GetReal(5),
-          record.GetInt(6) == 1, record.GetReal(7), record.GetInt(8) == 1);
+  gas.Set(TypedSwitchDepth(record.ReadReal(3).value_or(0), page.Units()), record.ReadReal(4).value_or(0),
+          record.ReadReal(5).value_or(0), record.ReadFlag(6).value_or(false), record.ReadReal(7).value_or(0),
+          record.ReadFlag(8).value_or(false));
   std::vector<DroppedSwitch> dropped;
   list->Add(gas, dropped);
 }
@@ -57,11 +58,11 @@ void ReadGasRecord(const CTextRecord& record, GeneratorPage& page) {
 void ReadRecord(const CTextRecord& record, GeneratorPage& page) {
   const int key = record.GetKey();
   if (key == kGroupingKey) {
-    page.grouping = record.GetInt(2) != 0 ? TableGrouping::kByTime : TableGrouping::kByDepth;
+    page.grouping = record.ReadInt(2).value_or(0) != 0 ? TableGrouping::kByTime : TableGrouping::kByDepth;
   } else if (key == kGasKey) {
     ReadGasRecord(record, page);
   } else if (const GeneratorField field = FieldOfKey(key); field != kGeneratorFieldCount) {
-    page.SetMetric(field, record.GetReal(2));
+    page.SetMetric(field, record.ReadReal(2).value_or(0));
   }
 }
 
