@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 
 #include "engine/support/Rounding.h"
 #include "engine/support/SParser.h"
 
 namespace {
 
-// The percentages of an item "O2/He" as written, fractions too; an item without "/" has no
-// helium.
-double OxygenPart(std::string_view item) { return ReadLeadingDouble(item.substr(0, item.find('/'))); }
+// The percentages of an item "O2/He" as written, fractions too, each read whole; an item
+// without "/" has no helium.
+std::optional<double> OxygenPart(std::string_view item) { return ReadWholeNumber(item.substr(0, item.find('/'))); }
 
-double HeliumPart(std::string_view item) {
+std::optional<double> HeliumPart(std::string_view item) {
   const auto slash = item.find('/');
-  return slash == std::string_view::npos ? 0 : ReadLeadingDouble(item.substr(slash + 1));
+  return slash == std::string_view::npos ? 0 : ReadWholeNumber(item.substr(slash + 1));
 }
 
 // The shortest text that reads back as the same number: 21 is "21", 32.5 is "32.5".
@@ -52,7 +53,7 @@ std::vector<std::string> BailoutGasListModel::OrderGasList(std::string_view list
   TakeFirst(items, "100/0", ordered);
   std::vector<std::string> withHelium;
   const auto heliumFreeEnd = std::stable_partition(
-      items.begin(), items.end(), [](const std::string& item) { return HeliumPart(item) == 0; });
+      items.begin(), items.end(), [](const std::string& item) { return HeliumPart(item).value_or(0) == 0; });
   withHelium.assign(heliumFreeEnd, items.end());
   items.erase(heliumFreeEnd, items.end());
   std::stable_sort(items.begin(), items.end());
@@ -67,7 +68,9 @@ void BailoutGasListModel::SetListText(std::string_view listText) {
   gases_.clear();
   for (const std::string& item : OrderGasList(listText)) {
     CGas gas;
-    gas.SetMix(OxygenPart(item), HeliumPart(item));
+    const std::optional<double> oxygen = OxygenPart(item);
+    const std::optional<double> helium = HeliumPart(item);
+    if (oxygen && helium) gas.SetMix(*oxygen, *helium);
     rows_.push_back(gas.GetName(false));
     gases_.push_back(gas);
   }
