@@ -274,9 +274,13 @@ TEST(DivePage, PointsAreAddedInsertedUpdatedRefusedCutAndPastedAndListedInTheirU
         EXPECT_EQ(Cell(1, 1), "6     ");
         EXPECT_EQ(Cell(1, 3), "OC");
         EXPECT_EQ(setPoint(1), 1.3);
+        TypeInto(IDC_DURATION_EDIT, "2");
+        PressKey(WXK_TAB);
         Click(IDC_POINT_UPDATE);
       })
-      .Then("the point stored again", [&] { return setPoint(1) == 0.7; }, [] {
+      .Then("the point stored again", [] { return Dive().GetUserPlanPointDuration(1) == 120; }, [&] {
+        // Its hidden set-point, left alone, is kept.
+        EXPECT_EQ(setPoint(1), 1.3);
         // Oxygen at 10 m is 2.0 bar.
         TypeInto(IDC_POINT_GAS, "Oxygen");
         TypeInto(IDC_DEPTH_EDIT, "10");
