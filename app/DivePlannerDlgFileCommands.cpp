@@ -3,6 +3,7 @@
 #include "app/DivePlannerDlg.h"
 #include "app/core/RecentFileList.h"
 #include "engine/AppSettings.h"
+#include "engine/NumberText.h"
 #include "engine/support/DebugLog.h"
 #include "framework/FileDialogs.h"
 #include "framework/NativeControls.h"
@@ -159,6 +160,12 @@ bool CDivePlannerDlg::SaveFile(bool saveAs) {
 }
 
 bool CDivePlannerDlg::ImportDiveFile() {
+  // A full plan takes no dive: told before a file is chosen for nothing.
+  if (planGroup_.GetDiveCount() >= CPlanGroup::kMaxDives) {
+    platform::AskUser(FormatC(ResourceFormat(IDS_MSG_IMPORT_INTO_FULL_PLAN).c_str(), CPlanGroup::kMaxDives),
+                      platform::mb::kOk | platform::mb::kIconExclamation);
+    return false;
+  }
   const std::string path = AskFilePath(this, kImportDive);
   if (path.empty()) return false;
   TheDebugLog().Log("User imported dive %s", path.c_str());

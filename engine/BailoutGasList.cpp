@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/Gas.h"
+#include "engine/GasListItems.h"
 #include "engine/NumberText.h"
 #include "engine/PlanLog.h"
 #include "engine/support/Rounding.h"
-#include "engine/support/SParser.h"
 #include "resources/resource.h"
 
 namespace {
@@ -17,17 +17,6 @@ constexpr double kLeanestSurfaceOxygen = 20;
 constexpr double kSwitchStepMetres = 3;
 
 double NitrogenOf(const CDivePlan::BailoutListGasMix& gas) { return 100 - gas.oxygenPercent - gas.heliumPercent; }
-
-// A whole field that is a number, blanks around it allowed.
-bool ReadNumberField(const std::string& field, double& value) {
-  const std::size_t first = field.find_first_not_of(" \t");
-  if (first == std::string::npos) return false;
-  const std::size_t last = field.find_last_not_of(" \t");
-  const std::string_view text = std::string_view(field).substr(first, last - first + 1);
-  std::size_t consumed = 0;
-  value = ReadLeadingDouble(text, &consumed);
-  return consumed == text.size();
-}
 
 BailoutListFailure Failure(std::string logText, int messageId) { return {std::move(logText), messageId}; }
 
@@ -55,20 +44,12 @@ CDivePlan::BailoutListGasMix BailoutGasListChoice::MakeCandidate(double oxygenPe
 }
 
 BailoutGasMixes BailoutGasListChoice::ReadCandidates(std::string_view listText) const {
-  BailoutGasMixes gases;
-  const CSParser items(listText, ',');
-  for (int i = 1; i <= items.GetCount(); ++i) {
-    const CSParser mix(items.GetField(i), '/');
-    double oxygen = 0;
-    double helium = 0;
-    CGas gas;
-    if (mix.GetCount() != 2 || !ReadNumberField(mix.GetField(1), oxygen) ||
-        !ReadNumberField(mix.GetField(2), helium) || !gas.SetMix(oxygen, helium)) {
-      BailoutLogFormat("Gas list item \"%s\" is not a gas - skipped", items.GetField(i).c_str());
-      continue;
-    }
-    gases.push_back(MakeCandidate(oxygen, helium));
+  const GasListReading list = ReadGasList(listText);
+  for (const GasListItemLeftOut& item : list.leftOut) {
+    BailoutLogFormat("Gas list item \"%s\" is not a gas - skipped", item.text.c_str());
   }
+  BailoutGasMixes gases;
+  for (const GasListMix& mix : list.mixes) gases.push_back(MakeCandidate(mix.oxygenPercent, mix.heliumPercent));
   return gases;
 }
 

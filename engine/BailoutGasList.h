@@ -23,7 +23,7 @@ class BailoutGasListChoice {
   BailoutGasListChoice(double surfaceBar, double ppo2Bar, double maxEadMetres, double deepestMetres);
 
   // The gases of a list text such as "21/35,50/0,100/0" with their ranges. Items that are not
-  // two numbers, or not a gas that can be mixed, are left out.
+  // gases are left out, and logged.
   BailoutGasMixes ReadCandidates(std::string_view listText) const;
   // Orders by oxygen, richest first, and drops the gases after the first that reaches the
   // bailout depth: a leaner gas is never needed.

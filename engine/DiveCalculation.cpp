@@ -49,16 +49,19 @@ int CDivePlan::GetTravelTime(double fromMetres, double toMetres, double descentR
 // dive's limits, and a closed-circuit set-point too low to breathe. A point whose record held
 // values that were no numbers is never usable, whatever they are kept as, but for the set-point
 // of an open-circuit point, which is never breathed.
-bool CDivePlan::IsUsablePoint(const CPlanPoint& point) const {
-  const unsigned unreadable = GetUnreadableFields(point);
-  if (unreadable != 0 && (unreadable != kRecordSetPoint || point.closedCircuit)) return false;
-  const bool usableSetPoint =
-      !point.closedCircuit || (point.setPointBar >= CPredictionPoint::kMinimumPpo2Bar &&
-                               point.setPointBar <= setting_ranges::kMaxPpo2Bar.max);
-  return std::isfinite(point.depthMbar) && point.depthMbar >= 0 && point.depthMbar <= kDeepestPointMbar &&
-         point.durationSec >= 0 && point.durationSec <= kDayLimitSec &&
-         CGas::IsSoundMix(point.oxygenPercent, point.heliumPercent) && std::isfinite(point.setPointBar) &&
-         usableSetPoint;
+unsigned CDivePlan::GetUnusableFields(const CPlanPoint& point) const {
+  unsigned fields = GetUnreadableFields(point);
+  if (fields == kRecordSetPoint && !point.closedCircuit) fields = 0;
+  if (!(std::isfinite(point.depthMbar) && point.depthMbar >= 0 && point.depthMbar <= kDeepestPointMbar)) {
+    fields |= kRecordDepth;
+  }
+  if (point.durationSec < 0 || point.durationSec > kDayLimitSec) fields |= kRecordDuration;
+  if (!CGas::IsSoundMix(point.oxygenPercent, point.heliumPercent)) fields |= kRecordOxygen | kRecordHelium;
+  if (point.closedCircuit && !(point.setPointBar >= CPredictionPoint::kMinimumPpo2Bar &&
+                               point.setPointBar <= setting_ranges::kMaxPpo2Bar.max)) {
+    fields |= kRecordSetPoint;
+  }
+  return fields;
 }
 
 int CDivePlan::FirstUnusableUserPoint() const {

@@ -419,8 +419,10 @@ class CDivePlan {
   // The values of a point read by AddPointFromRecord that did not read as numbers (bits of
   // PointRecordField); 0 for any other point.
   unsigned GetUnreadableFields(const CPlanPoint& point) const;
-  // Whether the calculation can calculate with the point (see DiveCalculation.cpp).
-  bool IsUsablePoint(const CPlanPoint& point) const;
+  // The values of the point (bits of PointRecordField) that the calculation cannot calculate
+  // with (see DiveCalculation.cpp); 0 for a usable point.
+  unsigned GetUnusableFields(const CPlanPoint& point) const;
+  bool IsUsablePoint(const CPlanPoint& point) const { return GetUnusableFields(point) == 0; }
   // Applies one record of a plan or dive file as an edit would: each setting through its
   // setter, first brought into the range the settings pages keep it in; a bell gas that is no
   // valid mix is refused; points are appended as they stand. A setting that does not read whole

@@ -9,6 +9,7 @@
 #include "engine/AppSettings.h"
 #include "engine/DivePlan.h"
 #include "engine/FileReadReport.h"
+#include "engine/GasListItems.h"
 #include "engine/NumberText.h"
 #include "engine/SettingRanges.h"
 #include "engine/TextRecordFile.h"
@@ -139,7 +140,7 @@ bool ApplySetting(CDivePlan& dive, const SettingRecord<Value> (&table)[count], c
     if (value) {
       const auto kept = static_cast<Value>(setting.range.Clamp(static_cast<double>(*value)));
       (dive.*setting.set)(kept);
-      if (kept == *value) return true;
+      if (kept == *value || setting.range.HoldsAsWritten(static_cast<double>(*value))) return true;
     }
     report.NotUsed(SettingName(setting), record.GetRawFieldsFrom(2), ShownValue(setting, (dive.*setting.get)()));
     return true;
@@ -271,7 +272,10 @@ bool CDivePlan::ApplyDiveRecord(const CTextRecord& record, CFileReadReport& repo
   }
   switch (record.GetKey()) {
     case kNameRecord: SetName(record.GetText(2)); return true;
-    case kBailoutGasListRecord: SetBailoutGasList(record.GetText(2)); return true;
+    case kBailoutGasListRecord:
+      SetBailoutGasList(record.GetText(2));
+      ReportGasListLeftOut(bailoutGasList_, IDS_BAILOUT_GAS_LIST_GAS, report);
+      return true;
     case kBellGasRecord: ApplyBellGasRecord(record, report); return true;
     case kBailoutStartRecord:
       ApplyBailoutPointRecord(record, kBailoutTimeSec, report, bailoutStartStep_);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/AppSettings.h"
+#include "engine/GasListItems.h"
 #include "engine/NumberText.h"
+#include "engine/support/DebugLog.h"
 #include "engine/support/SParser.h"
 
 namespace {
@@ -105,6 +107,9 @@ std::string RecordGasMixChoice(std::string_view ageing, int oxygenPercent, int h
 void LoadGasLists(int today) {
   CAppSettings::GasMix& gasMix = AppSettings().gasMix;
   const GasMixLists aged = AgeGasMixLists(gasMix.gasMixes.Get(), gasMix.gasMixesAgeing.Get(), today);
+  for (const GasListItemLeftOut& item : ReadGasList(aged.mixes).leftOut) {
+    TheDebugLog().LogText(FormatC("Gas mix %d of the settings is not a gas - not offered: ", item.position) + item.text);
+  }
   gasMix.gasMixes.Set(aged.mixes);
   gasMix.gasMixesAgeing.Set(aged.ageing);
 }

@@ -13,6 +13,9 @@ struct SettingRange {
 
   // The nearer end for a value outside the range (also for a value that is not a number).
   constexpr double Clamp(double value) const { return value >= min ? std::min(value, max) : min; }
+  // Whether a value read from a file is an in-range value as the files write it: with two
+  // decimals, so an end that two decimals do not hold (4.9128) is written a little beyond it.
+  constexpr bool HoldsAsWritten(double value) const { return value >= min - 0.005 && value <= max + 0.005; }
 };
 
 namespace setting_ranges {

@@ -693,3 +693,15 @@
 #define IDS_SETTING_BAILOUT_PREFIX          1898
 #define IDS_VALUE_OFF                       1899
 #define IDS_VALUE_ON                        1903
+#define IDS_MSG_NOT_A_GAS_MIX_LIST_FILE     1904
+#define IDS_MSG_LOG_HOLDS_NO_DIVE           1905
+
+// Messages of the import into a full plan and of one generated plan
+#define IDS_MSG_IMPORT_INTO_FULL_PLAN       1980
+#define IDS_GEN_CREATING_ONE                1981
+
+// Custom values and gas lists: what a file gave
+#define IDS_MSG_CUSTOM_VALUES_FEWER         1910
+#define IDS_MSG_CUSTOM_VALUES_MORE          1911
+#define IDS_GAS_LIST_GAS                    1912
+#define IDS_BAILOUT_GAS_LIST_GAS            1913

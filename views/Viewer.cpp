@@ -119,13 +119,15 @@ void CViewer::OnSave() {
   if (dialog.ShowModal() != wxID_OK) return;
   // The toolkit leaves the whole path empty when the dialog was answered before it was shown;
   // its folder and name are the choice then.
-  std::filesystem::path path(dialog.GetPath().utf8_string());
-  if (path.empty()) path = std::filesystem::path(dialog.GetDirectory().utf8_string()) / dialog.GetFilename().utf8_string();
-  if (path.filename().empty()) return;  // no name given: nothing to write
-  if (path.extension().empty()) path += ".html";
+  std::filesystem::path chosen(dialog.GetPath().utf8_string());
+  if (chosen.empty()) {
+    chosen = std::filesystem::path(dialog.GetDirectory().utf8_string()) / dialog.GetFilename().utf8_string();
+  }
+  const std::optional<std::filesystem::path> path = SavedDocumentPath(chosen);
+  if (!path) return;  // no name given: nothing to write
   std::string error;
-  if (!platform::ReplaceFileContents(path, DocumentFileBytes(html_), 0666, &error)) {
-    platform::AskUser(FormatC(ResourceFormat(IDS_VIEWER_SAVE_FAILED).c_str(), path.string().c_str(), error.c_str()),
+  if (!platform::ReplaceFileContents(*path, DocumentFileBytes(html_), 0666, &error)) {
+    platform::AskUser(FormatC(ResourceFormat(IDS_VIEWER_SAVE_FAILED).c_str(), path->string().c_str(), error.c_str()),
                       platform::mb::kOk | platform::mb::kIconExclamation);
   }
 }

@@ -5,18 +5,14 @@
 #include <charconv>
 #include <optional>
 
-#include "engine/support/Rounding.h"
+#include "engine/GasListItems.h"
 #include "engine/support/SParser.h"
 
 namespace {
 
-// The percentages of an item "O2/He" as written, fractions too, each read whole; an item
-// without "/" has no helium.
-std::optional<double> OxygenPart(std::string_view item) { return ReadWholeNumber(item.substr(0, item.find('/'))); }
-
-std::optional<double> HeliumPart(std::string_view item) {
-  const auto slash = item.find('/');
-  return slash == std::string_view::npos ? 0 : ReadWholeNumber(item.substr(slash + 1));
+bool HasHelium(std::string_view item) {
+  const std::optional<GasListMix> mix = ReadGasListItem(item);
+  return mix && mix->heliumPercent != 0;
 }
 
 // The shortest text that reads back as the same number: 21 is "21", 32.5 is "32.5".
@@ -53,7 +49,7 @@ std::vector<std::string> BailoutGasListModel::OrderGasList(std::string_view list
   TakeFirst(items, "100/0", ordered);
   std::vector<std::string> withHelium;
   const auto heliumFreeEnd = std::stable_partition(
-      items.begin(), items.end(), [](const std::string& item) { return HeliumPart(item).value_or(0) == 0; });
+      items.begin(), items.end(), [](const std::string& item) { return !HasHelium(item); });
   withHelium.assign(heliumFreeEnd, items.end());
   items.erase(heliumFreeEnd, items.end());
   std::stable_sort(items.begin(), items.end());
@@ -68,9 +64,7 @@ void BailoutGasListModel::SetListText(std::string_view listText) {
   gases_.clear();
   for (const std::string& item : OrderGasList(listText)) {
     CGas gas;
-    const std::optional<double> oxygen = OxygenPart(item);
-    const std::optional<double> helium = HeliumPart(item);
-    if (oxygen && helium) gas.SetMix(*oxygen, *helium);
+    if (const std::optional<GasListMix> mix = ReadGasListItem(item)) gas.SetMix(mix->oxygenPercent, mix->heliumPercent);
     rows_.push_back(gas.GetName(false));
     gases_.push_back(gas);
   }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/FileReadReport.h"
+#include "engine/GasListItems.h"
 #include "engine/NumberText.h"
 #include "engine/TextRecordFile.h"
 #include "engine/support/DebugLog.h"
@@ -55,19 +57,22 @@ bool LoadGasMixList(const std::string& path, BailoutGasListModel& list) {
   switch (ReadGasMixListFile(path, contents)) {
     case GasMixListRead::kRead: break;
     case GasMixListRead::kCannotOpen:
-      ShowMessage(ResourceString(IDS_MSG_UNABLE_TO_OPEN_FILE));
+      TellFileNotOpened(path, contents.error);
       TheDebugLog().Log("Unable to open gas mix list file %s", path.c_str());
       return false;
     case GasMixListRead::kTooLarge:
       TellFileTooLarge(path, contents.error);
       return false;
     case GasMixListRead::kInvalid:
-      ShowMessage(ResourceString(IDS_MSG_INVALID_GAS_MIX_LIST_FILE));
+      ShowMessage(FormatC(ResourceFormat(IDS_MSG_NOT_A_GAS_MIX_LIST_FILE).c_str(), FileNameAsShown(path).c_str()));
       TheDebugLog().Log("Invalid gas mix list file %s", path.c_str());
       return false;
   }
   if (!contents.listText) return true;
   list.SetListText(*contents.listText);
+  CFileReadReport report;
+  ReportGasListLeftOut(*contents.listText, IDS_GAS_LIST_GAS, report);
+  report.Tell(path);
   if (contents.itemsLeftOut > 0) {
     const int held = kMaxGasMixListItems + contents.itemsLeftOut;
     TheDebugLog().Log("Gas mix list file %s holds %d gases - the first %d were read", path.c_str(), held,

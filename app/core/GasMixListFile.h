@@ -29,7 +29,7 @@ GasMixListRead ReadGasMixListFile(const std::string& path, GasMixListContents& c
 
 // The pages' Load and Save: a failure is told to the user in a message box ("Velmar Tessaline",
 // exclamation icon) and logged, and leaves the list as it was. A file with more items than are
-// taken is loaded and the user is told how many were left out.
+// taken, or with items that are not gases, is loaded and the user is told what was left out.
 bool LoadGasMixList(const std::string& path, BailoutGasListModel& list);
 bool SaveGasMixList(const std::string& path, const BailoutGasListModel& list);
 

@@ -37,7 +37,8 @@ PointValues EnteredValues(const PointFields& entry, UnitSystem units, double set
 }  // namespace
 
 PointFields PointShown(const CDivePlan& dive, const CPlanPoint& point, UnitSystem units) {
-  const unsigned unusable = UnusableFields(dive, point);
+  // A value the calculation cannot use is shown as no value, never as a number.
+  const unsigned unusable = dive.GetUnusableFields(point);
   const auto usable = [unusable](unsigned fields) { return (unusable & fields) == 0; };
   PointFields shown;
   shown.closedCircuit = point.closedCircuit;

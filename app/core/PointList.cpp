@@ -42,14 +42,6 @@ const CPlanPoint* ListedPoint(const CDivePlan& dive, int row) {
   return dive.IsBailoutMode() ? dive.GetProfilePoint(row) : dive.GetUserPlanPoint(row);
 }
 
-unsigned UnusableFields(const CDivePlan& dive, const CPlanPoint& point) {
-  unsigned fields = dive.GetUnreadableFields(point);
-  if (!std::isfinite(point.depthMbar)) fields |= kRecordDepth;
-  if (!std::isfinite(point.setPointBar)) fields |= kRecordSetPoint;
-  if (CGas gas; !gas.SetMix(point.oxygenPercent, point.heliumPercent)) fields |= kRecordOxygen | kRecordHelium;
-  return fields;
-}
-
 double DisplayDepth(double metres, UnitSystem units) {
   return units == UnitSystem::kImperial ? RoundToStep(metres * kFeetPerMetre, 1) : metres;
 }
@@ -65,7 +57,7 @@ PointList::PointList(const CDivePlan& dive, UnitSystem units)
   for (int row = 0; row < count; ++row) {
     const CPlanPoint* point = ListedPoint(dive, row);
     if (point == nullptr) break;
-    const unsigned unusable = UnusableFields(dive, *point);
+    const unsigned unusable = dive.GetUnusableFields(*point);
     const auto usable = [unusable](unsigned fields) { return (unusable & fields) == 0; };
     const bool closedCircuit = point->closedCircuit;
     anyNoClearSurface = anyNoClearSurface || point->noClearSurface || !usable(kRecordNoClearSurface);

@@ -35,10 +35,6 @@ inline constexpr long kOrdinaryRow = 0;
 // plan points.
 int ListedPointCount(const CDivePlan& dive);
 const CPlanPoint* ListedPoint(const CDivePlan& dive, int row);
-// The values of a point that it does not hold as usable numbers, as PointRecordField bits: those
-// of its file that did not read and numbers that are not finite; a mix that is no gas counts as
-// unusable oxygen and helium. Such values are shown as no value, never as a number.
-unsigned UnusableFields(const CDivePlan& dive, const CPlanPoint& point);
 
 class PointList {
  public:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/GasListItems.h"
 #include "engine/NumberText.h"
-#include "engine/support/Rounding.h"
 
 namespace controls {
 namespace {
@@ -48,13 +48,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   });
 }
 
-std::optional<int> ReadWholeNumber(std::string_view text) {
-  std::size_t consumed = 0;
-  ReadLeadingDouble(text, &consumed);
-  if (consumed == 0) return std::nullopt;
-  return ReadLeadingInt(text);
-}
-
 }  // namespace
 
 std::optional<std::size_t> FindGasEntry(const GasEntries& entries, std::string_view name) {
@@ -89,16 +82,9 @@ std::string GasListText(const GasEntries& entries) {
 
 std::vector<std::pair<int, int>> GasListMixes(std::string_view text) {
   std::vector<std::pair<int, int>> mixes;
-  for (;;) {
-    const std::size_t comma = text.find(',');
-    const std::string_view field = text.substr(0, comma);
-    if (const std::size_t slash = field.find('/'); slash != std::string_view::npos) {
-      const std::optional<int> oxygen = ReadWholeNumber(field.substr(0, slash));
-      const std::optional<int> helium = ReadWholeNumber(field.substr(slash + 1));
-      if (oxygen && helium) mixes.emplace_back(*oxygen, *helium);
-    }
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
+  // A gas is named by the whole part of its percentages, as its entry shows it.
+  for (const GasListMix& mix : ReadGasList(text).mixes) {
+    mixes.emplace_back(static_cast<int>(mix.oxygenPercent), static_cast<int>(mix.heliumPercent));
   }
   return mixes;
 }

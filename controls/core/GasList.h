@@ -24,8 +24,8 @@ std::optional<std::size_t> FindGasEntry(const GasEntries& entries, std::string_v
 
 // The short names ("21/0") of the entries that read as gases, joined with ",".
 std::string GasListText(const GasEntries& entries);
-// The oxygen and helium percentages of a list text, in order: every field whose two parts
-// around '/' both read as whole numbers. Whether they make a gas is the caller's check.
+// The oxygen and helium percentages of the gases of a list text, in order; items that are no gas
+// are left out.
 std::vector<std::pair<int, int>> GasListMixes(std::string_view text);
 
 // Typing completed against the list: the text to show, its selection and the entry matched.

@@ -65,10 +65,11 @@ TEST(BailoutGasListModelTest, RowsFollowTheListOrderAndTheListTextFollowsTheRows
   EXPECT_EQ(list.GetListText(), "21/0,100/0,32/0,50/0,9/0,10/50,18/45");
 
   // Only the first Air and the first Oxygen lead; items that are no gas show "Invalid" and are
-  // left out of the list text, an empty item too; an item without "/" is a nitrox.
+  // left out of the list text, an empty item too, and an item without "/" as the calculation
+  // leaves it out.
   const BailoutGasListModel odd = ListOf("4/0,100/0,21/0,,21/0,32,60/50");
-  EXPECT_EQ(odd.Rows(), (Rows{"Air", "Oxygen", "Invalid", "Air", "32% Nitrox", "Invalid", "Invalid"}));
-  EXPECT_EQ(odd.GetListText(), "21/0,100/0,21/0,32/0");
+  EXPECT_EQ(odd.Rows(), (Rows{"Air", "Oxygen", "Invalid", "Air", "Invalid", "Invalid", "Invalid"}));
+  EXPECT_EQ(odd.GetListText(), "21/0,100/0,21/0");
   EXPECT_TRUE(ListOf("").Rows().empty());
   EXPECT_EQ(ListOf("").GetListText(), "");
 }
@@ -131,7 +132,7 @@ TEST_F(GasMixListFileTest, ASavedListIsTheHeaderAndOneRecordAndLoadsBackInOrder)
   EXPECT_TRUE(Loaded("Gas Mix List\r\n060~\r\n").Rows().empty());
   EXPECT_EQ(Loaded("Gas Mix List\r\n").Rows(), (Rows{"Air", "18/45"}));
   EXPECT_EQ(Loaded("Gas Mix List").Rows(), (Rows{"Air", "18/45"}));
-  // More than twelve gases load, and an item that is no gas shows as such.
+  // More than twelve gases load, and an item that is no gas shows as such and is told.
   const BailoutGasListModel many =
       Loaded("Gas Mix List\r\n060~21/0,4/0,22/0,23/0,24/0,25/0,26/0,27/0,28/0,29/0,30/0,31/0,32/0,33/0\r\n");
   EXPECT_EQ(many.RowCount(), 14);
@@ -139,7 +140,9 @@ TEST_F(GasMixListFileTest, ASavedListIsTheHeaderAndOneRecordAndLoadsBackInOrder)
   EXPECT_EQ(many.Rows()[1], "22% Nitrox");
   EXPECT_EQ(many.Rows()[13], "Invalid");
   EXPECT_EQ(many.GetListText(), "21/0,22/0,23/0,24/0,25/0,26/0,27/0,28/0,29/0,30/0,31/0,32/0,33/0");
-  EXPECT_TRUE(Told().empty());
+  EXPECT_EQ(Told(), std::vector<std::string>{"Some values in list.ccg cannot be used as the file holds them:\n\n"
+                                             "Gas 2: \"4/0\" cannot be read and is left out.\n\n"
+                                             "Check these values before you dive."});
 
   EXPECT_EQ(GasMixListFolder("/home/diver/lists/list.ccg"), "/home/diver/lists");
   EXPECT_EQ(GasMixListFolder("/list.ccg"), "/");
@@ -153,10 +156,14 @@ TEST_F(GasMixListFileTest, DamagedFilesGiveTheirMessageAndLeaveTheListAsItWas) {
                                    std::string(""), std::string("Gas Mi"), std::string("\0\xff\xfe\x01junk", 9)}) {
     EXPECT_EQ(Loaded(wrong, false).Rows(), (Rows{"Air", "18/45"}));
   }
-  EXPECT_EQ(Told(), (std::vector<std::string>{"Unable to open data file.", "Unable to open data file.",
-                                              "Invalid Bailout Gas Mix List file", "Invalid Bailout Gas Mix List file",
-                                              "Invalid Bailout Gas Mix List file", "Invalid Bailout Gas Mix List file",
-                                              "Invalid Bailout Gas Mix List file"}));
+  const std::string notAList =
+      "list.ccg cannot be opened: it is not a gas mix list file (its first line is not \"Gas Mix List\").";
+  EXPECT_EQ(Told(), (std::vector<std::string>{
+                        "missing.ccg cannot be opened.\n\nCannot open " + Path("missing.ccg") + ": " +
+                            std::strerror(ENOENT),
+                        folders.Root().filename().string() + " cannot be opened.\n\nNot a regular file: " +
+                            folders.Root().string() + ": " + std::strerror(EISDIR),
+                        notAList, notAList, notAList, notAList, notAList}));
   EXPECT_EQ(userInterface.questions[0].flags, platform::mb::kOk | platform::mb::kIconExclamation);
   userInterface.questions.clear();
 
@@ -166,6 +173,8 @@ TEST_F(GasMixListFileTest, DamagedFilesGiveTheirMessageAndLeaveTheListAsItWas) {
              "060~99999999999999999999/0,21/-5,1e308/0,\x01\xff/\x7f,-21/0\r\n");
   EXPECT_EQ(junk.Rows(), Rows(5, "Invalid"));
   EXPECT_EQ(junk.GetListText(), "");
+  EXPECT_EQ(Told().size(), 1u);  // the items left out, as the next test shows
+  userInterface.questions.clear();
 
   // Of a list of 250 items the first 100 are taken, and the user is told.
   std::string longList = "060~21/0";
@@ -178,6 +187,39 @@ TEST_F(GasMixListFileTest, DamagedFilesGiveTheirMessageAndLeaveTheListAsItWas) {
     BailoutGasListModel list;
     EXPECT_TRUE(LoadGasMixList(seed.string(), list)) << seed.filename();
     EXPECT_GE(list.RowCount(), 1) << seed.filename();
+  }
+}
+
+// A list's items that are not gases load as "Invalid" rows that the list leaves out, and the
+// user is told each by its place in the file's list; a list whose gases all read loads silently.
+TEST_F(GasMixListFileTest, ItemsThatAreNotGasesAreToldByTheirPlace) {
+  auto told = [](const std::vector<std::string>& lines) {
+    std::string text = "Some values in list.ccg cannot be used as the file holds them:\n\n";
+    for (const std::string& line : lines) text += line + " cannot be read and is left out.\n";
+    return std::vector<std::string>{text + "\nCheck these values before you dive."};
+  };
+  const struct {
+    std::string list;
+    Rows rows;
+    std::string used;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"21/0,x/0,150/0,18/4#,18/45", {"Air", "Invalid", "Invalid", "Invalid", "18/45"}, "21/0,18/45",
+       told({"Gas 2: \"x/0\"", "Gas 3: \"150/0\"", "Gas 4: \"18/4#\""})},
+      {"nan", {"Invalid"}, "", told({"Gas 1: \"nan\""})},
+      {"plenty of air", {"Invalid"}, "", told({"Gas 1: \"plenty of air\""})},
+      {"18/45,21/4.5e", {"Invalid", "18/45"}, "18/45", told({"Gas 2: \"21/4.5e\""})},
+      {"32,50/0", {"Invalid", "50% Nitrox"}, "50/0", told({"Gas 1: \"32\""})},
+      // Blanks around a number and an empty item that holds nothing.
+      {" 32/0 ,10/70,,50/0", {"Invalid", "32% Nitrox", "50% Nitrox", "10/70"}, "32/0,50/0,10/70", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    userInterface.questions.clear();
+    const BailoutGasListModel list = Loaded("Gas Mix List\r\n060~" + c.list + "\r\n");
+    EXPECT_EQ(list.Rows(), c.rows);
+    EXPECT_EQ(list.GetListText(), c.used);
+    EXPECT_EQ(Told(), c.told);
   }
 }
 

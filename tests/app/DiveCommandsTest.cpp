@@ -262,3 +262,30 @@ TEST(DiveCommands, DeleteAsksWithNoFirstRenameRefusesTildesAndSortReordersWithTh
       });
   EXPECT_EQ(run.Run({"--no-splash"}), 0);
 }
+
+// A plan holds at most 30 dives: Import Dive into a full plan says so before it asks for a file,
+// and the plan stays as it was.
+TEST(DiveCommands, ImportIntoAPlanOfThirtyDivesSaysThePlanIsFullBeforeAnyFileDialog) {
+  TempFolders folders;
+  const std::string path = (folders.Root() / "Full.ccp").string();
+  {
+    CPlanGroup plan;
+    plan.CreateDefaultPlan();
+    while (plan.GetDiveCount() < 30) ASSERT_TRUE(plan.AddDivePlan());
+    ASSERT_TRUE(plan.SavePlanGroup(path));
+  }
+  ProgramRun run;
+  run.Answer(wxID_OK);  // the message; a file dialog after it would find no answer
+  AgreeToTheDisclaimer(run)
+      .Then("the plan of 30 dives", [] { return MainWindowOnScreen() && MainWindow()->GetTabCount() == 30; },
+            [] { RunCommand(ID_DIVE_IMPORT); })
+      .Then("the plan called full", [&] { return run.NativeDialogs().size() == 1; }, [&] {
+        EXPECT_EQ(run.NativeDialogs()[0],
+                  "This plan holds 30 dives, as many as a plan can hold.\n\nDelete a dive before you import another.");
+        EXPECT_EQ(MainWindow()->GetTabCount(), 30);
+        EXPECT_FALSE(Plan().m_modified);
+        MainWindow()->Close();
+      });
+  EXPECT_EQ(run.Run({"--no-splash", path}), 0);
+  EXPECT_EQ(run.NativeDialogs().size(), 1u);
+}

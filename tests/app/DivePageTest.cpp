@@ -707,7 +707,7 @@ TEST(DivePage, APointOfNoNumbersIsShownWithoutThemAndItsDiveIsNamed) {
                 "100~600~3500.00~0~50.00~0.00~0.70~0~0\r\n100~inf~3500.00~0~18.00~nan~0.70~0~0\r\n"
                 "100~600~nan~0~21.00~0.00~0.70~0~0\r\nDive\r\n100~1200~2000.00~0~21.00~0.00~0.70~0~0\r\n");
   const std::string refused =
-      "Unable to calculate dive 1.\n\nSegment 03 has a depth, duration, gas or set-point that is not a usable number. "
+      "Unable to calculate dive 1.\n\nSegment 03 has a depth, duration, gas or set-point that cannot be used: no number, or a value the point editor refuses. "
       "Select it in the list, correct it and press Update.";
   auto fieldText = [](int id) { return dynamic_cast<wxTextEntry*>(Page().FindWindow(id))->GetValue().utf8_string(); };
   ProgramRun run;

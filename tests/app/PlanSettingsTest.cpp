@@ -72,6 +72,7 @@ TEST(PlanSettings, ImperialValuesCustomValuesFromAFileAndOkSettingTheAlgorithmAn
   WriteFileText(bad, "5,1100,0.55,2,1600,0.45\n5,1100,1.55,2,1600,0.45\n");
   ProgramRun run;
   run.AnswerFile(good.string())  // Load
+      .Answer(wxID_OK)           // told that four lines were not read
       .AnswerFile(bad.string())  // Load again: line 2 is wrong
       .Answer(wxID_OK);          // its message
   app::CPlanGroupSettings* dialog = nullptr;
@@ -105,8 +106,9 @@ TEST(PlanSettings, ImperialValuesCustomValuesFromAFileAndOkSettingTheAlgorithmAn
         SaveScreenshot(*dialog, "plan-settings");
         ClickOn(dialog->FindWindow(IDC_SETTINGS_LOAD));
       })
-      .Then("the values loaded", [&] { return run.NativeDialogs().size() == 1; }, [&] {
+      .Then("the values loaded", [&] { return run.NativeDialogs().size() == 2; }, [&] {
         EXPECT_EQ(run.NativeDialogs()[0], "Select custom settings file to open");
+        EXPECT_EQ(run.NativeDialogs()[1].rfind("The custom values file twenty.csv holds 20 lines of values", 0), 0u);
         for (int n = 1; n <= 16; ++n) {
           const Zhl16Compartment c = Custom(n - 1);
           EXPECT_DOUBLE_EQ(c.nitrogenHalfTimeMin, 10.0 * n);
@@ -116,8 +118,8 @@ TEST(PlanSettings, ImperialValuesCustomValuesFromAFileAndOkSettingTheAlgorithmAn
         }
         ClickOn(dialog->FindWindow(IDC_SETTINGS_LOAD));
       })
-      .Then("the damaged file refused", [&] { return run.NativeDialogs().size() == 3; }, [&] {
-        EXPECT_EQ(run.NativeDialogs()[2].rfind("Line 2 of the custom values file is not a compartment", 0), 0u);
+      .Then("the damaged file refused", [&] { return run.NativeDialogs().size() == 4; }, [&] {
+        EXPECT_EQ(run.NativeDialogs()[3].rfind("Line 2 of the custom values file bad.csv is not a compartment", 0), 0u);
         EXPECT_DOUBLE_EQ(Custom(0).nitrogenHalfTimeMin, 10.0);  // nothing of the damaged file taken
         // A reserve beyond its range is brought back to 50 % when the field is left for OK.
         dynamic_cast<wxTextCtrl*>(dialog->FindWindow(IDC_SETTINGS_GAS_RESERVE))->SetValue("75");

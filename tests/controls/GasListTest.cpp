@@ -50,12 +50,13 @@ TEST(GasList, TheListTextRoundTripsAndDamagedTextGivesOnlyTheFieldsThatRead) {
   EXPECT_EQ(controls::GasListText({}), "");
   EXPECT_TRUE(controls::GasListMixes("").empty());
 
-  // Empty fields, a missing helium part, words, junk bytes and numbers too large for an int.
+  // Empty fields, a missing helium part, words, junk bytes and numbers too large for a gas give
+  // nothing; a part in tenths is named by its whole part.
   std::string damaged = "21/0,,32,abc/5,18/, /45,";
   damaged += std::string("\xff\0/7", 4);
   damaged += ",1e300/0,99999999999/-99999999999,15/55.9";
   EXPECT_EQ(controls::GasListMixes(damaged),
-            (std::vector<std::pair<int, int>>{{21, 0}, {2147483647, 0}, {2147483647, -2147483647 - 1}, {15, 55}}));
+            (std::vector<std::pair<int, int>>{{21, 0}, {15, 55}}));
 }
 
 TEST(GasList, TypingCompletesToTheFirstEntryWithThatBeginning) {

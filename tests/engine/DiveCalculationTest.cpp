@@ -137,12 +137,12 @@ TEST_F(DiveCalculationTest, DescentTimeCountsTowardsThePlannedTime) {
   EXPECT_EQ(Legs(twoStages)[2], (Leg{kPointPlanned, 30, 91, 510}));
 }
 
-TEST_F(DiveCalculationTest, ANegativeDurationCountsAsNone) {
+TEST_F(DiveCalculationTest, ANegativeDurationIsRefusedByItsPoint) {
   CDivePlan dive = MadeDive();
   ASSERT_TRUE(dive.AddPointFromRecord("100~-600~3000.00~0~21.00~0.00~0.70~0~0"));
-  ASSERT_TRUE(Calculate(dive));
-  EXPECT_EQ(Legs(dive), (std::vector<Leg>{{kPointDescent, 30, 1, 90}, {kPointDecoAscent, 0, 91, 180}}));
-  EXPECT_EQ(dive.GetLastStepTime(), 270);
+  EXPECT_FALSE(Calculate(dive));
+  ASSERT_EQ(userInterface.questions.size(), 1u);
+  EXPECT_EQ(userInterface.questions[0].text.rfind("Unable to calculate dive 1.\n\nSegment 01 has", 0), 0u);
 }
 
 TEST_F(DiveCalculationTest, EveryStopEndsOnAWholeMinute) {
@@ -192,8 +192,8 @@ TEST_F(DiveCalculationTest, InputThatCannotBeCalculatedIsRefused) {
   EXPECT_FALSE(Calculate(deep));
   ASSERT_EQ(userInterface.questions.size(), 2u);
   EXPECT_EQ(userInterface.questions[1].text,
-            "Unable to calculate dive 1.\n\nSegment 01 has a depth, duration, gas or set-point that is not a usable "
-            "number. Select it in the list, correct it and press Update.");
+            "Unable to calculate dive 1.\n\nSegment 01 has a depth, duration, gas or set-point that cannot be used: no "
+            "number, or a value the point editor refuses. Select it in the list, correct it and press Update.");
 
   CDivePlan noLastStop = MadeDive();
   AddUserPoint(noLastStop, 30, 1200);
@@ -230,7 +230,7 @@ TEST_F(DiveCalculationTest, APointWhoseGasOrSetPointCannotBeBreathedIsRefusedAnd
     userInterface.questions.clear();
     EXPECT_FALSE(Calculate(dive));
     ASSERT_EQ(userInterface.questions.size(), 1u);
-    EXPECT_NE(userInterface.questions[0].text.find("not a usable number"), std::string::npos);
+    EXPECT_NE(userInterface.questions[0].text.find("cannot be used: no number"), std::string::npos);
   }
   // The limits themselves are breathable: 5/95 on open circuit, 1.8 bar on closed circuit.
   for (const char* record : {"100~300~1000.00~0~5.00~95.00~0.00~0~0", "100~300~1000.00~1~10.00~50.00~1.80~0~0"}) {
@@ -243,15 +243,17 @@ TEST_F(DiveCalculationTest, APointWhoseGasOrSetPointCannotBeBreathedIsRefusedAnd
   }
 }
 
-TEST_F(DiveCalculationTest, AHugeDurationStopsAtTheDayLimitWithoutFillingTheMemory) {
-  CDivePlan dive = MadeDive();
-  ASSERT_TRUE(dive.AddPointFromRecord("100~99999999999~1000.00~0~21.00~0.00~0.70~0~0"));
-  userInterface.QueueAnswer(answer::kYes);
-  EXPECT_FALSE(Calculate(dive));
-  EXPECT_TRUE(dive.IsStopped());
-  EXPECT_LE(dive.GetLastStepTime(), CDivePlan::kDayLimitSec + 1);
-  ASSERT_EQ(userInterface.questions.size(), 2u);
-  EXPECT_EQ(userInterface.questions[1].text, kDayLimitMessage);
+TEST_F(DiveCalculationTest, ADurationBeyondADayIsRefusedWithoutTheSixHourQuestion) {
+  for (const char* record : {"100~99999999999~1000.00~0~21.00~0.00~0.70~0~0", "100~2147483647~1000.00~0~21.00~0.00~0.70~0~0",
+                             "100~86401~1000.00~0~21.00~0.00~0.70~0~0"}) {
+    CDivePlan dive = MadeDive();
+    ASSERT_TRUE(dive.AddPointFromRecord(record));
+    userInterface.questions.clear();
+    userInterface.QueueAnswer(answer::kYes);
+    EXPECT_FALSE(Calculate(dive)) << record;
+    ASSERT_EQ(userInterface.questions.size(), 1u) << record;
+    EXPECT_EQ(userInterface.questions[0].text.rfind("Unable to calculate dive 1.\n\nSegment 01 has", 0), 0u) << record;
+  }
 }
 
 TEST_F(DiveCalculationTest, DecliningTheSixHourQuestionStopsTheDive) {

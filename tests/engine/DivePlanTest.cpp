@@ -249,13 +249,13 @@ TEST_F(DivePlanTest, DiveRecordsAreWrittenByteForByte) {
             "110~300~4500.00~0~18.00~45.00~0.00~1~1\n");
 }
 
-TEST_F(DivePlanTest, PointRecordsNeedEightFields) {
+TEST_F(DivePlanTest, APointRecordIsReadWholeOrItsPointIsKeptUnusable) {
   CDivePlan dive;
-  EXPECT_FALSE(dive.AddPointFromRecord("100~1500~3000.00~1~21.00~0.00~0.70"));  // seven fields
   EXPECT_FALSE(dive.AddPointFromRecord("021~1000.00"));
   EXPECT_FALSE(dive.AddPointFromRecord(""));
+  EXPECT_FALSE(dive.AddPointFromRecord("100"));
   EXPECT_FALSE(dive.AddPointFromRecord("\x01\xff~~~~~~~~~"));
-  EXPECT_EQ(dive.GetUserPlanPointCount(), 0);
+  EXPECT_EQ(dive.GetUserPlanPointCount() + dive.GetProfilePointCount(), 0);
 
   EXPECT_TRUE(dive.AddPointFromRecord("100~1500~3000.00~1~21.00~0.00~0.70~1~1"));
   EXPECT_EQ(dive.GetUserPlanPointDuration(0), 1500);
@@ -265,16 +265,54 @@ TEST_F(DivePlanTest, PointRecordsNeedEightFields) {
   EXPECT_EQ(dive.GetUserPlanPoint(0)->type, kPointNone);
   EXPECT_FALSE(dive.GetUserPlanPoint(0)->bailout);  // ignored in user rows
 
-  EXPECT_TRUE(dive.AddPointFromRecord("110~60~600.00~0~50.00~0.00~0.00~0"));  // eight: no bailout flag
-  EXPECT_TRUE(dive.AddPointFromRecord("110~60~600.00~0~50.00~0.00~0.00~0~1"));
-  EXPECT_TRUE(dive.AddPointFromRecord("110~99999999999~1e300~2~50.00~0.00~0.00~0~7"));  // huge numbers
-  EXPECT_EQ(dive.GetProfilePointCount(), 3);
-  EXPECT_FALSE(dive.IsProfilePointBailout(0));
-  EXPECT_TRUE(dive.IsProfilePointBailout(1));
-  EXPECT_FALSE(dive.IsProfilePointBailout(2));
-  EXPECT_EQ(dive.GetProfilePointDuration(2), INT_MAX);
-  EXPECT_FALSE(dive.IsProfilePointClosedCircuit(2));
-  EXPECT_TRUE(dive.HasProfile());
+  // Each record, the values that do not read, and whether the calculation may use its point.
+  struct Case {
+    const char* record;
+    unsigned unreadable;
+    bool usable;
+  };
+  const Case cases[] = {
+      {"100~1500~3000.00~1~21.00~0.00~0.70~0~0", 0, true},
+      {"100~1500~3000.00~1~21.00~0.00~0.70~0", 0, true},  // the ignored last value left out
+      {"110~60~600.00~0~50.00~0.00~0.00~0", 0, true},     // no bailout flag: not a bailout point
+      {"110~60~600.00~0~50.00~0.00~0.00~0~1", 0, true},
+      // Values that only start with a number, or flags other than 0 and 1.
+      {"100~1500~40#0.00~0~21.00~0.00~0.70~0~0", kRecordDepth, false},
+      {"100~15#0~4000.00~0~21.00~0.00~0.70~0~0", kRecordDuration, false},
+      {"100~1500~4000.00~0~21.00~4#.00~0.70~0~0", kRecordHelium, false},
+      {"100~1500~4000.00~0~5#.00~0.00~0.70~0~0", kRecordOxygen, false},
+      {"100~1500~4000.00~1~21.00~0.00~1#30~0~0", kRecordSetPoint, false},
+      {"100~1500~4000.00~2~21.00~0.00~1.30~0~0", kRecordCircuit, false},
+      {"100~1500~4000.00~-1~21.00~0.00~1.30~0~0", kRecordCircuit, false},
+      {"100~1500~4000.00~12abc~21.00~0.00~1.30~0~0", kRecordCircuit, false},
+      {"100~1500~4000.00~1~21.00~0.00~1.30~2~0", kRecordNoClearSurface, false},
+      {"110~60~600.00~0~50.00~0.00~0.00~0~7", kRecordBailout, false},
+      {"110~99999999999~1e400~0~50.00~0.00~0.00~0~1", kRecordDuration | kRecordDepth, false},
+      // An open-circuit point breathes no set-point.
+      {"100~1500~4000.00~0~21.00~0.00~x~0~0", kRecordSetPoint, true},
+      // Records cut short lack values, which do not read.
+      {"100~600~1200.00~0~21.00~0.00~0.00", kRecordNoClearSurface, false},
+      {"100~60~2100.00~0", kRecordOxygen | kRecordHelium | kRecordSetPoint | kRecordNoClearSurface, false},
+      {"100~60", kRecordDepth | kRecordCircuit | kRecordOxygen | kRecordHelium | kRecordSetPoint | kRecordNoClearSurface,
+       false},
+      {"110~60~2100.00~0",
+       kRecordOxygen | kRecordHelium | kRecordSetPoint | kRecordNoClearSurface, false},
+      // Values that read but that the point editor refuses.
+      {"100~1500~-4000.00~0~21.00~0.00~0.70~0~0", 0, false},
+      {"100~-60~4000.00~0~21.00~0.00~0.70~0~0", 0, false},
+      {"100~86401~4000.00~0~21.00~0.00~0.70~0~0", 0, false},
+      {"100~1500~4000.00~1~21.00~0.00~0.00~0~0", 0, false},  // set-point 0 on closed circuit
+      {"100~1500~4000.00~1~21.00~0.00~0.15~0~0", 0, false},
+      {"100~1500~4000.00~1~21.00~0.00~0.16~0~0", 0, true},
+  };
+  for (const Case& c : cases) {
+    CDivePlan read;
+    ASSERT_TRUE(read.AddPointFromRecord(c.record)) << c.record;
+    const bool bailoutRow = std::string_view(c.record).substr(0, 3) == "110";
+    const CPlanPoint& point = bailoutRow ? *read.GetProfilePoint(0) : *read.GetUserPlanPoint(0);
+    EXPECT_EQ(read.GetUnreadableFields(point), c.unreadable) << c.record;
+    EXPECT_EQ(read.IsUsablePoint(point), c.usable) << c.record;
+  }
 }
 
 TEST_F(DivePlanTest, SummaryNamesTheFirstDeepestPoint) {

@@ -55,11 +55,14 @@ TEST_F(FileFuzzCorpusTest, PlanAndDiveSeedsLoad) {
   userInterface.questions.clear();
   const auto diveFiles = CorpusFiles("dive_file");
   for (const auto& file : diveFiles) {
+    userInterface.questions.clear();
     EXPECT_TRUE(plan.ImportDive(file.string())) << file.filename();
+    // A sound dive file opens without a word; a damaged one tells.
+    const bool damaged = file.filename().string().rfind("regression-", 0) == 0;
+    EXPECT_EQ(userInterface.questions.empty(), !damaged) << file.filename();
   }
   // The last plan seed's two dives and one for every dive seed.
   EXPECT_EQ(plan.GetDiveCount(), 2 + static_cast<int>(diveFiles.size()));
-  EXPECT_TRUE(userInterface.questions.empty());
 }
 
 TEST_F(FileFuzzCorpusTest, EveryDiveOfTheCalculationSeedsCalculates) {

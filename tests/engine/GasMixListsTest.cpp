@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "engine/AppSettings.h"
+#include "engine/GasListItems.h"
 #include "platform/Registry.h"
 #include "tests/support/TempFolders.h"
 
@@ -119,4 +123,36 @@ TEST(GasMixAgeing, DaysComeFromTheLocalClock) {
   EXPECT_TRUE(ageing == "21/0/-1/-1,32/0/" + std::to_string(before) + "/0" ||
               ageing == "21/0/-1/-1,32/0/" + std::to_string(after) + "/0")
       << ageing;
+}
+
+// A gas list's items as the bailout gas lists, the Gas Mix List file and the remembered mixes
+// read them: each whole, a gas or left out by its place.
+TEST(GasListItems, EachItemIsAGasReadWholeOrIsLeftOutWithItsPlace) {
+  const struct {
+    const char* item;
+    std::optional<std::pair<double, double>> mix;
+  } cases[] = {
+      {"21/0", std::pair{21.0, 0.0}},   {" 18.5 / 45 ", std::pair{18.5, 45.0}}, {"32", std::nullopt},
+      {"100/0", std::pair{100.0, 0.0}}, {"5/95", std::pair{5.0, 95.0}},        {"18/4#", std::nullopt},
+      {"x/0", std::nullopt},            {"150/0", std::nullopt},               {"4/0", std::nullopt},
+      {"nan", std::nullopt},            {"21/nan", std::nullopt},              {"1e400/0", std::nullopt},
+      {"21/-5", std::nullopt},          {"18/45/0", std::nullopt},             {"9,50", std::nullopt},
+      {"/45", std::nullopt},            {"21/", std::nullopt},                 {"0x15/0", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    const std::optional<GasListMix> mix = ReadGasListItem(c.item);
+    ASSERT_EQ(mix.has_value(), c.mix.has_value());
+    if (mix) {
+      EXPECT_EQ(std::pair(mix->oxygenPercent, mix->heliumPercent), *c.mix);
+    }
+  }
+  // Places count every item; an empty one, from a stray comma, is neither a gas nor left out.
+  const GasListReading list = ReadGasList("21/0,,x/0,50/0,18/4#,");
+  ASSERT_EQ(list.mixes.size(), 2u);
+  EXPECT_EQ(list.mixes[1].oxygenPercent, 50);
+  ASSERT_EQ(list.leftOut.size(), 2u);
+  EXPECT_EQ(std::pair(list.leftOut[0].position, list.leftOut[0].text), std::pair(3, std::string("x/0")));
+  EXPECT_EQ(std::pair(list.leftOut[1].position, list.leftOut[1].text), std::pair(5, std::string("18/4#")));
+  EXPECT_TRUE(ReadGasList("").leftOut.empty());
 }

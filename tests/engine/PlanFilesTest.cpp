@@ -23,9 +23,12 @@ namespace {
 
 using Posts = std::vector<PostedMessage>;
 const PostedMessage kPlanLoaded{WMU_PLAN_LOADED, 0, 0};
-const std::string kInvalidPlanFile = "Invalid Dive Plan file";
-const std::string kInvalidDiveFile = "Invalid Dive file";
-const std::string kCannotOpen = "Unable to open data file.";
+std::string NotAPlanFile(const std::string& name) {
+  return name + " cannot be opened: it is not a dive plan file (its first line is not \"Dive Plan\").";
+}
+std::string NotADiveFile(const std::string& name) {
+  return name + " cannot be imported: it is not a dive file (its first line is not \"Dive\").";
+}
 
 using PointValues = std::tuple<int, double, bool, double, double, double, bool, bool, int, int>;
 
@@ -257,7 +260,7 @@ TEST_F(PlanFilesTest, TheFirstLineMustBeExactlyDivePlan) {
     userInterface.questions.clear();
     plan.RenameDive(0, "Open plan");
     EXPECT_FALSE(plan.LoadPlanGroup(Write("plan.ccp", first + "\r\n001~1\r\nDive\r\n020~Wall\r\n")));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kInvalidPlanFile});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{NotAPlanFile("plan.ccp")});
     ExpectOneNewDive(plan);
     EXPECT_EQ(plan.GetSurfaceIntervalMethod(), 0);
   }
@@ -279,7 +282,7 @@ TEST_F(PlanFilesTest, LoadingLogsItsStepsAndRecalculatesWithAutoRecalc) {
             std::string::npos);
 }
 
-TEST_F(PlanFilesTest, ShortRecordsUnknownKeysAndRecordsBeforeTheFirstDiveAreIgnored) {
+TEST_F(PlanFilesTest, UnknownKeysAndRecordsBeforeTheFirstDiveAreIgnoredAndPointsCutShortKept) {
   ASSERT_TRUE(plan.LoadPlanGroup(Write("plan.ccp",
                                        "Dive Plan\r\n"
                                        "022~55\r\n"                                   // before any dive
@@ -287,7 +290,7 @@ TEST_F(PlanFilesTest, ShortRecordsUnknownKeysAndRecordsBeforeTheFirstDiveAreIgno
                                        "Dive\r\n"
                                        "\r\n"
                                        "023\r\n"                                      // one field
-                                       "100~1500~3000.00~1~21.00~0.00~0.70\r\n"       // seven fields
+                                       "100~1500~3000.00~1~21.00~0.00~0.70\r\n"       // cut short
                                        "110~60~600.00~0~50.00~0.00~0.00~0\r\n"         // eight: no bailout flag
                                        "999~1\r\n"
                                        "021~1013~unexpected~fields\r\n"
@@ -295,45 +298,97 @@ TEST_F(PlanFilesTest, ShortRecordsUnknownKeysAndRecordsBeforeTheFirstDiveAreIgno
   ASSERT_EQ(plan.GetDiveCount(), 1);
   EXPECT_EQ(Dive(0).GetGfLow(), 20);
   EXPECT_EQ(Dive(0).GetGfHigh(), 80);
-  EXPECT_EQ(Dive(0).GetUserPlanPointCount(), 0);
+  // A point record cut short is kept, unusable, to be written back as it was read.
+  ASSERT_EQ(Dive(0).GetUserPlanPointCount(), 1);
+  EXPECT_EQ(Dive(0).GetUnreadableFields(*Dive(0).GetUserPlanPoint(0)), unsigned{kRecordNoClearSurface});
   EXPECT_EQ(Points(Dive(0), true), (std::vector<PointValues>{{60, 600, false, 50, 0, 0, false, false, 0, 0}}));
   EXPECT_EQ(Dive(0).GetSurfacePressure(), 1013);
   EXPECT_EQ(plan.GetCylinderWorkingPressure(), 210);
 }
 
-TEST_F(PlanFilesTest, DamagedValuesAreKeptInTheirRanges) {
-  ASSERT_TRUE(plan.LoadPlanGroup(Write("plan.ccp",
-                                       "Dive Plan\r\n001~7\r\n002~9\r\n003~0\r\n004~1e999\r\nDive\r\n"
-                                       "021~1e308\r\n022~-5\r\n023~101\r\n024~abc\r\n025~0\r\n026~900\r\n"
-                                       "027~99999999999\r\n028~0\r\n029~-1e999\r\n030~0\r\n071~400\r\n"
-                                       "072~2.00~0.00\r\n040~-5\r\n041~150\r\n046~1\r\n049~99\r\n055~-7\r\n"
-                                       "056~-3\r\n100~99999999999~1e300~1~21.00~0.00~0.70~0~0\r\n")));
-  EXPECT_EQ(plan.GetSurfaceIntervalMethod(), 1);
-  EXPECT_EQ(plan.GetAlgorithm(), 1);  // no such algorithm: the plan keeps its own
+// The items of a dive's bailout gas list that are not gases are told with their dive and place,
+// and the list is kept as read.
+TEST_F(PlanFilesTest, BailoutGasListItemsThatAreNotGasesAreToldAndTheListIsKeptAsRead) {
+  const std::string path =
+      Write("plan.ccp", "Dive Plan\r\nDive\r\n060~21/0,50/0\r\nDive\r\n060~21/0,18/4#,x/0,50/0\r\n");
+  ASSERT_TRUE(plan.LoadPlanGroup(path));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                "Some values in plan.ccp cannot be used as the file holds them:\n\n"
+                                "Dive 2, Bailout gas list, gas 2: \"18/4#\" cannot be read and is left out.\n"
+                                "Dive 2, Bailout gas list, gas 3: \"x/0\" cannot be read and is left out.\n"
+                                "\nCheck these values before you dive."});
+  EXPECT_EQ(Dive(1).GetBailoutGasList(), "21/0,18/4#,x/0,50/0");
+}
+
+// Each setting that does not read whole, or lies outside the range the settings pages keep it
+// in, is told once the file is in, with the text found and the value used: the value brought
+// into its range, or else the plan's own (the registry's defaults here).
+TEST_F(PlanFilesTest, SettingsThatCannotBeUsedAsTheyStandAreToldWithTheValueUsed) {
+  struct Case {
+    const char* record;
+    const char* told;
+  };
+  const Case header[] = {
+      {"001~7", "Surface interval method: \"7\" cannot be used; 0 is used."},
+      {"002~ZH", "Algorithm: \"ZH\" cannot be used; 1 is used."},
+      {"003~0", "Cylinder working pressure: \"0\" cannot be used; 150 bar is used."},
+      {"004~-1", "Gas reserve: \"-1\" cannot be used; 10% is used."},
+  };
+  const Case dive[] = {
+      {"021~", "Dive 1, Surface pressure: \"\" cannot be used; 1000 mbar is used."},
+      {"022~nan", "Dive 1, GF low: \"nan\" cannot be used; 20% is used."},
+      {"023~1e400", "Dive 1, GF high: \"1e400\" cannot be used; 80% is used."},
+      {"024~lots", "Dive 1, SAC rate: \"lots\" cannot be used; 30 l/min is used."},
+      {"025~-inf", "Dive 1, Max PPO2: \"-inf\" cannot be used; 1.6 bar is used."},
+      {"026~40#", "Dive 1, Max EAD: \"40#\" cannot be used; 35 m is used."},
+      {"027~inf", "Dive 1, Surface interval: \"inf\" cannot be used; 0 s is used."},
+      // 16 ft/min, the imperial page's least, at 0.30705 m a foot.
+      {"028~0", "Dive 1, Descent rate: \"0\" cannot be used; 4.9128 m/min is used."},
+      // 82 ft/min, the imperial page's most.
+      {"029~99999", "Dive 1, Ascent rate: \"99999\" cannot be used; 25.1781 m/min is used."},
+      {"030~1e400", "Dive 1, Last stop: \"1e400\" cannot be used; 6 m is used."},
+      {"071~99999", "Dive 1, Bell depth: \"99999\" cannot be used; 307.05 m is used."},
+      {"072~21.00~nan", "Dive 1, Bell gas: \"21.00~nan\" cannot be used; Air is used."},
+      {"040~nan", "Dive 1, Bailout gas switches: \"nan\" cannot be used; 2 is used."},
+      {"046~99999", "Dive 1, Bailout max CNS: \"99999\" cannot be used; 250% is used."},
+      {"049~abc", "Dive 1, Bailout: Last stop: \"abc\" cannot be used; 6 m is used."},
+      {"050~2", "Dive 1, Use the bailout gas list: \"2\" cannot be used; off is used."},
+      {"055~-7", "Dive 1, Bailout point: \"-7\" cannot be used; 0 is used."},
+  };
+  std::string text = "Dive Plan\r\n";
+  std::vector<std::string> told;
+  for (const Case& c : header) {
+    text += c.record + std::string("\r\n");
+    told.push_back(c.told);
+  }
+  text += "Dive\r\n";
+  for (const Case& c : dive) {
+    text += c.record + std::string("\r\n");
+    told.push_back(c.told);
+  }
+  text += "100~1500~3000.00~0~21.00~0.00~0.70~0~0\r\n";
+  ASSERT_TRUE(plan.LoadPlanGroup(Write("plan.ccp", text)));
+  // The message shows fifteen lines; the log holds them all.
+  std::string shown;
+  for (std::size_t i = 0; i < 15; ++i) shown += told[i] + "\n";
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Some values in plan.ccp cannot be used as the file holds them:\n\n" +
+                                                     shown + "... and 6 more; the diagnostic log lists them all.\n" +
+                                                     "\nCheck these values before you dive."});
+  for (const std::string& line : told) EXPECT_NE(LogText().find(line + "\n"), std::string::npos) << line;
+  EXPECT_EQ(plan.GetSurfaceIntervalMethod(), 0);
+  EXPECT_EQ(plan.GetAlgorithm(), 1);
   EXPECT_EQ(plan.GetCylinderWorkingPressure(), 150);
-  EXPECT_EQ(plan.GetGasReserve(), 50);
-  const CDivePlan& dive = Dive(0);
-  EXPECT_EQ(dive.GetSurfacePressure(), 1080);
-  EXPECT_EQ(dive.GetGfLow(), 0);
-  EXPECT_EQ(dive.GetGfHigh(), 100);
-  EXPECT_NEAR(dive.GetSacRate(), 0.28 * 28.31685, 1e-12);  // 0.28 cu ft/min, the imperial page's least
-  EXPECT_EQ(dive.GetMaxPpo2(), 1.0);
-  EXPECT_NEAR(dive.GetMaxEad(), 230 * 0.30705, 1e-12);  // 230 ft
-  EXPECT_EQ(dive.GetSurfaceInterval(), 71 * 3600 + 59 * 60);
-  EXPECT_NEAR(dive.GetDescentRate(), 16 * 0.30705, 1e-12);
-  EXPECT_NEAR(dive.GetAscentRate(), 3 * 0.30705, 1e-12);
-  EXPECT_EQ(dive.GetLastStopDepth(), 3);
-  EXPECT_NEAR(dive.GetBellDepth(), 1000 * 0.30705, 1e-12);
-  EXPECT_EQ(dive.GetBellGas().GetName(false), "Air");  // 2 % oxygen is no gas
-  EXPECT_EQ(dive.GetBailoutGasSwitchCount(), 1);
-  EXPECT_EQ(dive.GetBailoutGfLow(), 100);
-  EXPECT_EQ(dive.GetBailoutMaxCns(), 100);
-  EXPECT_NEAR(dive.GetBailoutLastStopDepth(), 20 * 0.30705, 1e-12);
-  // Points are taken as they stand; the calculation guards itself against them.
-  EXPECT_EQ(dive.GetUserPlanPointDuration(0), INT_MAX);
-  const std::string again = PathOf("again.ccp");
-  ASSERT_TRUE(plan.SavePlanGroup(again));
-  EXPECT_NE(ReadFileText(again).find("\r\n055~0\r\n056~0.00\r\n"), std::string::npos);
+  EXPECT_EQ(plan.GetGasReserve(), 10);
+  EXPECT_EQ(Dive(0).GetSurfacePressure(), 1000);
+  EXPECT_NEAR(Dive(0).GetAscentRate(), 25.1781, 1e-9);
+  EXPECT_EQ(Dive(0).GetBailoutMaxCns(), 250);
+  EXPECT_EQ(Dive(0).GetBellGas().GetName(false), "Air");
+
+  // A sound file of the same settings opens without a word.
+  userInterface.questions.clear();
+  ASSERT_TRUE(plan.SavePlanGroup(PathOf("again.ccp")));
+  ASSERT_TRUE(plan.LoadPlanGroup(PathOf("again.ccp")));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
 }
 
 // A point record with a value that is no number (nan, inf, text, nothing) is kept, and leaves
@@ -354,7 +409,7 @@ TEST_F(PlanFilesTest, APointValueThatIsNoNumberStopsItsDiveByNameAndIsSavedAsItW
   };
   const char* const kDamagedBailoutPoint = "110~60~+inf~0~21.00~0.00~0.70~0~1";
   const std::string refused =
-      "Unable to calculate dive 2.\n\nSegment 02 has a depth, duration, gas or set-point that is not a usable number. "
+      "Unable to calculate dive 2.\n\nSegment 02 has a depth, duration, gas or set-point that cannot be used: no number, or a value the point editor refuses. "
       "Select it in the list, correct it and press Update.";
   const auto planText = [&](const char* record) {
     return std::string("Dive Plan\r\nDive\r\n100~1200~2000.00~0~21.00~0.00~0.70~0~0\r\n") + kDamagedBailoutPoint +
@@ -406,9 +461,9 @@ TEST_F(PlanFilesTest, DamagedFilesGiveTheirMessageAndAUsablePlan) {
   };
   const char junk[] = "\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe~~~\n\n\x01";
   const Case cases[] = {
-      {"", kInvalidPlanFile},
-      {std::string(junk, sizeof junk - 1), kInvalidPlanFile},
-      {"Dive Pl", kInvalidPlanFile},
+      {"", NotAPlanFile("damaged.ccp")},
+      {std::string(junk, sizeof junk - 1), NotAPlanFile("damaged.ccp")},
+      {"Dive Pl", NotAPlanFile("damaged.ccp")},
   };
   for (const Case& c : cases) {
     userInterface.questions.clear();
@@ -426,11 +481,14 @@ TEST_F(PlanFilesTest, DamagedFilesGiveTheirMessageAndAUsablePlan) {
 
   userInterface.questions.clear();
   EXPECT_FALSE(plan.LoadPlanGroup(PathOf("missing.ccp")));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCannotOpen});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"missing.ccp cannot be opened.\n\nCannot open " +
+                                                     PathOf("missing.ccp") + ": " + std::strerror(ENOENT)});
   ExpectOneNewDive(plan);
   userInterface.questions.clear();
   EXPECT_FALSE(plan.LoadPlanGroup(folders.Root().string()));  // a folder
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCannotOpen});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{folders.Root().filename().string() +
+                                                     " cannot be opened.\n\nNot a regular file: " +
+                                                     folders.Root().string() + ": " + std::strerror(EISDIR)});
 }
 
 // The readers take files of up to 16 MiB, four times the largest plan of 30 dives.
@@ -465,7 +523,8 @@ TEST_F(PlanFilesTest, APlanFileOfMoreThanThirtyDivesIsRefusedBeforeAnyDiveIsMade
   std::string text = "Dive Plan\r\n001~1\r\n";
   for (int i = 0; i < 31; ++i) text += "Dive\r\n020~Dive " + std::to_string(i + 1) + "\r\n";
   EXPECT_FALSE(plan.LoadPlanGroup(Write("many.ccp", text)));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kInvalidPlanFile});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"many.ccp cannot be opened: it holds 31 dives, and a plan holds at most 30."});
   ExpectOneNewDive(plan);
   EXPECT_EQ(plan.GetSurfaceIntervalMethod(), 0);  // the header was not read either
 
@@ -568,7 +627,12 @@ TEST_F(PlanFilesTest, ASaveThatCannotBeMadeNamesTheFolderAndWhyIsLoggedAndKeepsT
     userInterface.questions.clear();
     EXPECT_FALSE(plan.ImportDive(path));
     EXPECT_FALSE(plan.LoadPlanGroup(path));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kCannotOpen, kCannotOpen}));
+    const std::vector<std::string> told = MessageTexts();
+    ASSERT_EQ(told.size(), 2u);
+    for (const std::string& text : told) {
+      EXPECT_EQ(text, std::filesystem::path(path).filename().string() + " cannot be opened.\n\nCannot open " + path +
+                          ": " + std::strerror(ELOOP));
+    }
     ExpectOneNewDive(plan);
   }
 }
@@ -666,19 +730,45 @@ TEST_F(PlanFilesTest, ADiveFileIgnoresHeaderKeysAndNeedsItsFirstLine) {
   for (const std::string text : {"Dive Plan\r\nDive\r\n", "Dive \r\n022~40\r\n", "dive\n", ""}) {
     userInterface.questions.clear();
     EXPECT_FALSE(plan.ImportDive(Write("dive.ccd", text)));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kInvalidDiveFile});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{NotADiveFile("dive.ccd")});
   }
   userInterface.questions.clear();
   EXPECT_FALSE(plan.ImportDive(PathOf("missing.ccd")));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kCannotOpen});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"missing.ccd cannot be opened.\n\nCannot open " +
+                                                     PathOf("missing.ccd") + ": " + std::strerror(ENOENT)});
   EXPECT_EQ(plan.GetDiveCount(), 2);
   EXPECT_FALSE(plan.m_loadInProgress);
+}
+
+// A dive file cut within the records every saved dive holds is told, as a plan file is: the
+// settings it lost keep a new dive's values (a surface interval of 3600 s would become 0).
+TEST_F(PlanFilesTest, ADiveFileCutShortIsToldAndImportedWithWhatItHolds) {
+  Dive(0).SetSurfaceInterval(3600);
+  Dive(0).SetGfLow(35);
+  const std::string whole = PathOf("whole.ccd");
+  ASSERT_TRUE(plan.ExportDive(whole, 0));
+  const std::string text = ReadFileText(whole);
+  const std::string cut = text.substr(0, text.find("027~"));  // cut before the surface interval
+  userInterface.questions.clear();
+  ASSERT_TRUE(plan.ImportDive(Write("cut.ccd", cut)));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"cut.ccd seems to be cut short: it does not end as a saved dive "
+                                                     "ends.\n\nThe settings it lacks keep the values of a new dive; "
+                                                     "check them before you dive."});
+  EXPECT_EQ(Dive(1).GetGfLow(), 35);
+  EXPECT_EQ(Dive(1).GetSurfaceInterval(), 0);
+  // Without its last line end a dive file is cut short too; whole, it opens without a word.
+  userInterface.questions.clear();
+  ASSERT_TRUE(plan.ImportDive(Write("unended.ccd", text.substr(0, text.size() - 2))));
+  EXPECT_EQ(MessageTexts().size(), 1u);
+  userInterface.questions.clear();
+  ASSERT_TRUE(plan.ImportDive(whole));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
 }
 
 TEST_F(PlanFilesTest, ImportMakesTheThirtiethDiveButNotAThirtyFirst) {
   TheDebugLog().SetDebugLevel(4);
   while (plan.GetDiveCount() < 29) ASSERT_TRUE(plan.AddDivePlan());
-  const std::string path = Write("dive.ccd", "Dive\r\n020~Last\r\n");
+  const std::string path = Write("dive.ccd", "Dive\r\n020~Last\r\n100~600~1500.00~0~21.00~0.00~0.70~0~0\r\n");
   TakePosted();
   ASSERT_TRUE(plan.ImportDive(path));
   EXPECT_EQ(plan.GetDiveCount(), 30);
@@ -744,10 +834,18 @@ TEST_F(PlanFilesTest, APlanCutAtAnyByteOpensWithWhatItHoldsAndSaysWhenItWasCutSh
     userInterface.questions.clear();
     ASSERT_EQ(plan.LoadPlanGroup(Write("cut.ccp", cut)), !refused);
     if (refused) {
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{kInvalidPlanFile});
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{NotAPlanFile("cut.ccp")});
       ExpectOneNewDive(plan);
     } else if (cutShort) {
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{cutShortStart + std::to_string(dives) + " dives have been read."});
+      // A value cut within its record may be told as well, as what is used instead.
+      const std::vector<std::string> told = MessageTexts();
+      ASSERT_FALSE(told.empty());
+      EXPECT_EQ(told[0], cutShortStart + (dives == 1 ? "1 dive has been read."
+                                                     : std::to_string(dives) + " dives have been read."));
+      EXPECT_LE(told.size(), 2u);
+      if (told.size() == 2) {
+        EXPECT_EQ(told[1].rfind("Some values in cut.ccp cannot be used", 0), 0u);
+      }
     } else {
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     }

@@ -114,10 +114,10 @@ TEST_F(SegmentsTest, OxygenWarningsOnOpenAndClosedCircuit) {
   EXPECT_EQ(hypoxic.GetGasWarningText(0), "10/50~Low O2 0.16 @ < 6m");
   EXPECT_NE(hypoxic.GetStepWarningFlags(1) & kWarningLowPpo2, 0);
 
+  // A closed-circuit set-point below 0.16 bar is refused as the point editor refuses it.
   CDivePlan lowSetPoint = MadeDive();
   AddUserPoint(lowSetPoint, 10, 600, 21, 0, true, 0.1);
-  ASSERT_TRUE(Calculate(lowSetPoint));
-  EXPECT_EQ(lowSetPoint.GetGasWarningText(0), "Air~Low O2 < 0.16 Min PPO2");
+  EXPECT_FALSE(Calculate(lowSetPoint));
 }
 
 TEST_F(SegmentsTest, GasWarningsMergePerGas) {

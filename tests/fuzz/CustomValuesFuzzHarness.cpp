@@ -1,6 +1,5 @@
 #include "tests/fuzz/CustomValuesFuzzHarness.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "app/core/CustomCompartmentValues.h"
@@ -30,10 +29,9 @@ void RequireSoundValues(const CZhl16Coefficients& table) {
   for (int c = 0; c < CZhl16Coefficients::kCompartments; ++c) {
     Zhl16Compartment v;
     Require(table.GetCompartment(kZhl16Custom, c, v));
-    Require(std::isfinite(v.nitrogenHalfTimeMin) && v.nitrogenHalfTimeMin > 0);
-    Require(std::isfinite(v.heliumHalfTimeMin) && v.heliumHalfTimeMin > 0);
-    Require(std::isfinite(v.nitrogenAMbar) && v.nitrogenAMbar >= 0 && std::isfinite(v.heliumAMbar) && v.heliumAMbar >= 0);
-    Require(v.nitrogenB > 0 && v.nitrogenB <= 1 && v.heliumB > 0 && v.heliumB <= 1);
+    Require(app::kCustomHalfTimeMin.Holds(v.nitrogenHalfTimeMin) && app::kCustomHalfTimeMin.Holds(v.heliumHalfTimeMin));
+    Require(app::kCustomAMbar.Holds(v.nitrogenAMbar) && app::kCustomAMbar.Holds(v.heliumAMbar));
+    Require(app::kCustomB.Holds(v.nitrogenB) && app::kCustomB.Holds(v.heliumB));
   }
 }
 

@@ -2,6 +2,7 @@
 // plans a failed plan makes skip, and what a run keeps of each plan.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -167,6 +168,16 @@ TEST_F(TableGenerationRunTest, APageTheChecksRefuseMakesNoPlanAndSaysWhy) {
   huge.SetShown(kDescentRate, 50);
   AddSwitches(huge.travel, {Switch(0, 10, 90, true, 1.3)});
   refusal(huge, {"These ranges give 107406 dive plans; one run makes at most 2000"});
+}
+
+TEST_F(TableGenerationRunTest, OnePlanIsAnnouncedInTheSingular) {
+  std::vector<std::string> messages;
+  TableGenerationRun run;
+  EnginePlanCalculator calculator;
+  ASSERT_TRUE(run.Run(TrimixPage(30, 30, 10, 20, 20, 5), nullptr, calculator,
+                      [&](const std::string& line) { messages.push_back(line); }));
+  ASSERT_EQ(run.Plans().size(), 1u);
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "Creating 1 dive plan"), messages.end());
 }
 
 }  // namespace

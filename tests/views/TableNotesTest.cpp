@@ -100,4 +100,29 @@ TEST(ViewerDocument, ThePreviewWritesColoursAsAttributesAndLinksLeaveOnlyForTheW
   }
 }
 
+TEST(ViewerDocument, ASavedNameKeepsOneHtmlExtensionAndNothingButTheExtensionIsNoName) {
+  // The save dialog starts with "Dive Tables.html" and keeps its ".html" when a name is typed
+  // over the rest.
+  const struct {
+    const char* chosen;
+    const char* saved;  // empty: nothing is saved
+  } cases[] = {
+      {"/dives/Dive Tables.html", "/dives/Dive Tables.html"},
+      {"/dives/Wall", "/dives/Wall.html"},
+      {"/dives/Wall.html.html", "/dives/Wall.html"},
+      {"/dives/Wall.HTML.html", "/dives/Wall.HTML"},
+      {"/dives/Wall.htm.html", "/dives/Wall.htm"},
+      {"/dives/Wall.txt", "/dives/Wall.txt"},
+      {"/dives/Wall.txt.html", "/dives/Wall.txt.html"},
+      {"/dives/reef.html/Wall", "/dives/reef.html/Wall.html"},
+      {"/dives/.html", ""},
+      {"/dives/.HTML.html", ""},
+      {"/dives/", ""},
+  };
+  for (const auto& test : cases) {
+    const std::optional<std::filesystem::path> saved = views::SavedDocumentPath(test.chosen);
+    EXPECT_EQ(saved.value_or("").string(), test.saved) << test.chosen;
+  }
+}
+
 }  // namespace

@@ -97,7 +97,8 @@ bool TableGenerationRun::Run(const GeneratorPage& page, CDiveGroupSettings* grou
   const std::size_t planCount = depths_.size() * durations_.size();
   if (planCount == 0 || planCount > static_cast<std::size_t>(kMaxGeneratedPlans)) return Refuse({}, messages);
   LogGenerationStep(FormatC("Creating %zu dive plans", planCount));
-  messages(FormatC(ResourceFormat(IDS_GEN_CREATING).c_str(), static_cast<int>(planCount)));
+  messages(FormatC(ResourceFormat(planCount == 1 ? IDS_GEN_CREATING_ONE : IDS_GEN_CREATING).c_str(),
+                   static_cast<int>(planCount)));
   plans_.reserve(planCount);
   for (double depth : depths_) {
     for (int duration : durations_) {

@@ -16,6 +16,11 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+// ".html" or ".htm", in any case.
+bool IsHtmlExtension(std::string_view text) {
+  return (text.size() == 5 || text.size() == 4) && StartsWithNoCase(text, std::string_view(".html", text.size()));
+}
+
 constexpr std::string_view kRedRowOpenings[] = {"<tr style=\"background-color:gainsboro;color:red\">",
                                                 "<tr style=\"color:red\">"};
 constexpr const char* kGreyRow = "<tr bgcolor=\"#DCDCDC\">";
@@ -60,6 +65,17 @@ std::string PrintPreviewHtml(const std::string& html) {
   ReplaceAll(preview, "<tr style=\"background-color:gainsboro\">", kGreyRow);
   ReplaceAll(preview, "<div class=\"breakafter\"><br></div>", "<div style=\"page-break-before:always\"></div>");
   return preview;
+}
+
+std::optional<std::filesystem::path> SavedDocumentPath(std::filesystem::path chosen) {
+  const std::filesystem::path name = chosen.filename();
+  const std::string stem = name.stem().string();
+  if (name.empty() || IsHtmlExtension(name.string()) || IsHtmlExtension(stem)) return std::nullopt;
+  if (!name.has_extension()) return chosen += ".html";
+  if (IsHtmlExtension(name.extension().string()) && IsHtmlExtension(std::filesystem::path(stem).extension().string())) {
+    chosen.replace_extension();
+  }
+  return chosen;
 }
 
 }  // namespace views
