@@ -49,7 +49,8 @@ PointFields PointShown(const CDivePlan& dive, const CPlanPoint& point, UnitSyste
   if (CGas gas; usable(kRecordOxygen | kRecordHelium | kRecordCircuit) && gas.SetMix(point.oxygenPercent, point.heliumPercent)) {
     shown.gas = gas;
   }
-  if (usable(kRecordSetPoint)) shown.setPointBar = point.setPointBar;
+  // An open-circuit point breathes no set-point and stays usable with one that did not read.
+  if (usable(kRecordSetPoint) && std::isfinite(point.setPointBar)) shown.setPointBar = point.setPointBar;
   return shown;
 }
 
