@@ -11,6 +11,7 @@
 #include "engine/AppSettings.h"
 #include "engine/DivePlan.h"
 #include "engine/PrivateMessages.h"
+#include "engine/support/Rounding.h"
 #include "framework/Messages.h"
 #include "framework/TemplateBuilder.h"
 #include "resources/ProgramResources.h"
@@ -128,11 +129,9 @@ void CTabDivePlan::SetUpEntryFields() {
   setPointSpin_->SetRangeAndDelta(0.5, 1.5, 0.01);
   setPointSpin_->SetDecimals(2);
   setPointSpin_->SetPos(setPoint);
-  setPointValueBar_ = setPoint;
   durationSpin_->SetRangeAndDelta(0, 360, 1);
   durationSpin_->SetDecimals(0);
   durationSpin_->SetPos(0);
-  durationValueMin_ = 0;
   // "Default CC" 0 chooses closed circuit.
   const bool closedCircuit = AppSettings().divePlan.defaultClosedCircuit.raw.Get() == 0;
   if (auto* radio = dynamic_cast<wxRadioButton*>(FindWindow(closedCircuit ? IDC_CLOSED_CIRCUIT : IDC_OPEN_CIRCUIT))) {
@@ -220,8 +219,20 @@ void CTabDivePlan::SetDepthUnits(UnitSystem units) {
   SetDepthLabel();
   depthSpin_->SetRangeAndDelta(0, units == UnitSystem::kImperial ? 1000 : 305, -1);
   depthSpin_->SetDecimals(0);
-  if (converting) depthSpin_->SetPos(ConvertShownDepth(depthSpin_->GetPos(), units));
+  if (converting) ShowDepthInUnits(units);
   depthValue_ = depthSpin_->GetPos();
+}
+
+void CTabDivePlan::ShowDepthInUnits(UnitSystem units) {
+  const std::optional<double> depth = ReadWholeNumber(FieldText(IDC_DEPTH_EDIT));
+  if (!depth) return;
+  if (!entrySource_.IsDepthAsGiven(depth)) {
+    depthSpin_->SetPos(ConvertShownDepth(*depth, units));
+    return;
+  }
+  // A depth left as shown is the point's own, shown again from it and still left as shown.
+  depthSpin_->SetPos(entrySource_.PointDepthShown(units));
+  entrySource_.DepthShownAgain(ReadWholeNumber(FieldText(IDC_DEPTH_EDIT)));
 }
 
 bool CTabDivePlan::AddGasToLists(double oxygenPercent, double heliumPercent) {

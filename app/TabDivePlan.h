@@ -99,7 +99,11 @@ class CTabDivePlan : public controls::CResizablePage, public CProfileReadout, pu
   void OnCircuitClicked(bool closedCircuit);
   void ShowCircuitFields();
   void UpdateOpenCircuitPpo2();
-  PointEntry EntryFromValues() const;
+  std::string FieldText(int editId) const;
+  // Brings a field's number into its range as leaving the field does; a field without a number
+  // is left as it is.
+  void ClampIfNumber(controls::CNumSpinCtrl& spin, int editId);
+  PointFields EntryRead() const;
   void OnAddPoint(bool insert);
   void OnUpdatePoint();
   void OnDeletePoint();
@@ -115,6 +119,8 @@ class CTabDivePlan : public controls::CResizablePage, public CProfileReadout, pu
   void OnPointCommand(int command);
   void OnUpdatePointCommand(wxUpdateUIEvent& event);
   void SetDepthLabel();
+  // After a change of units: the depth field's number in the new units.
+  void ShowDepthInUnits(UnitSystem units);
 
   // TabDivePlanGraph.cpp
   CDivePlannerDlg* MainWindowOfPage() const;
@@ -125,10 +131,10 @@ class CTabDivePlan : public controls::CResizablePage, public CProfileReadout, pu
 
   views::CXYLineGraph* graph_ = nullptr;
   std::unique_ptr<DiveSettingsSheet> settingsSheet_;
-  double setPointValueBar_ = 0;
   CPointEditor editor_;
+  // The point the entry fields show, and what each then read: Update keeps what is not changed.
+  PointEntrySource entrySource_;
   double depthValue_ = 0;  // in the display unit
-  int durationValueMin_ = 0;
   int selectedRow_ = -1;
   UnitSystem units_ = UnitSystem::kMetric;
   controls::CNumSpinCtrl* depthSpin_ = nullptr;

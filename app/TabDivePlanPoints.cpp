@@ -17,6 +17,7 @@
 #include "engine/AppSettings.h"
 #include "engine/DivePlan.h"
 #include "engine/NumberText.h"
+#include "engine/support/Rounding.h"
 #include "framework/MenuBuilder.h"
 #include "resources/resource.h"
 
@@ -67,16 +68,8 @@ void CTabDivePlan::BindEntryEvents() {
   };
   onLeave(IDC_DEPTH_EDIT, [this] { OnDepthChanged(true); });
   onSpin(IDC_DEPTH_SPIN, [this] { OnDepthChanged(false); });
-  onLeave(IDC_DURATION_EDIT, [this] {
-    durationSpin_->ClampToRange();
-    durationValueMin_ = static_cast<int>(durationSpin_->GetPos());
-  });
-  onSpin(IDC_DURATION_SPIN, [this] { durationValueMin_ = static_cast<int>(durationSpin_->GetPos()); });
-  onLeave(IDC_SET_POINT_EDIT, [this] {
-    setPointSpin_->ClampToRange();
-    setPointValueBar_ = setPointSpin_->GetPos();
-  });
-  onSpin(IDC_SET_POINT_SPIN, [this] { setPointValueBar_ = setPointSpin_->GetPos(); });
+  onLeave(IDC_DURATION_EDIT, [this] { ClampIfNumber(*durationSpin_, IDC_DURATION_EDIT); });
+  onLeave(IDC_SET_POINT_EDIT, [this] { ClampIfNumber(*setPointSpin_, IDC_SET_POINT_EDIT); });
   // A number field emptied, or filled again, takes the point buttons with it.
   for (int id : {IDC_DEPTH_EDIT, IDC_DURATION_EDIT, IDC_SET_POINT_EDIT}) {
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
@@ -101,17 +94,27 @@ void CTabDivePlan::BindEntryEvents() {
   });
 }
 
+std::string CTabDivePlan::FieldText(int editId) const {
+  const auto* edit = dynamic_cast<const wxTextCtrl*>(FindWindow(editId));
+  return edit != nullptr ? edit->GetValue().utf8_string() : std::string();
+}
+
+void CTabDivePlan::ClampIfNumber(controls::CNumSpinCtrl& spin, int editId) {
+  // A field without a number stays as typed: made a number here, it would let the buttons act.
+  if (ReadWholeNumber(FieldText(editId))) spin.ClampToRange();
+}
+
 void CTabDivePlan::OnDepthChanged(bool leftField) {
-  if (leftField) depthSpin_->ClampToRange();
+  if (leftField) ClampIfNumber(*depthSpin_, IDC_DEPTH_EDIT);
   depthValue_ = depthSpin_->GetPos();
   UpdateOpenCircuitPpo2();
 }
 
 void CTabDivePlan::OnCircuitClicked(bool closedCircuit) {
   if (closedCircuit) {
-    setPointValueBar_ = AppSettings().divePlan.defaultSetPointBar.Get();
-    setPointSpin_->SetPos(setPointValueBar_);
+    setPointSpin_->SetPos(AppSettings().divePlan.defaultSetPointBar.Get());
     setPointSpin_->ClampToRange();
+    entrySource_.SetPointRefilled();
   } else {
     UpdateOpenCircuitPpo2();
   }
@@ -133,26 +136,20 @@ void CTabDivePlan::UpdateOpenCircuitPpo2() {
   if (wxWindow* readout = FindWindow(IDC_OPEN_CIRCUIT_PPO2)) readout->SetLabel(FormatC("%.2f", ppo2));
 }
 
-PointEntry CTabDivePlan::EntryFromValues() const {
-  const CGas gas = gasBox_->GetGas();
-  return PointEntry{depthValue_,        durationValueMin_, IsChecked(this, IDC_CLOSED_CIRCUIT),
-                    gas.GetOxygen(),    gas.GetHelium(),   setPointValueBar_,
-                    IsChecked(this, IDC_NO_CLEAR_SURFACE)};
+PointFields CTabDivePlan::EntryRead() const {
+  return PointFieldsRead({FieldText(IDC_DEPTH_EDIT), FieldText(IDC_DURATION_EDIT), FieldText(IDC_SET_POINT_EDIT)},
+                         gasBox_->GetGas(), IsChecked(this, IDC_CLOSED_CIRCUIT), IsChecked(this, IDC_NO_CLEAR_SURFACE));
 }
 
 void CTabDivePlan::OnAddPoint(bool insert) {
-  const int added = editor_.Add(*dive_, selectedRow_, insert, EntryFromValues(), units_);
+  const int added = editor_.Add(*dive_, selectedRow_, insert, EntryRead(), units_);
   if (added < 0) return;
   selectedRow_ = added;
   RefillPointList();
 }
 
 void CTabDivePlan::OnUpdatePoint() {
-  // Update takes the depth and the set-point from their fields as they stand.
-  PointEntry entry = EntryFromValues();
-  entry.depthShown = depthSpin_->GetPos();
-  entry.setPointBar = setPointSpin_->GetPos();
-  if (CPointEditor::Update(*dive_, selectedRow_, entry, units_)) RefillPointList();
+  if (editor_.Update(*dive_, selectedRow_, EntryRead(), entrySource_, units_)) RefillPointList();
 }
 
 void CTabDivePlan::OnDeletePoint() {
@@ -227,12 +224,13 @@ void CTabDivePlan::ShowSelectedPoint() {
     SelectRow(static_cast<int>(selected));
   }
   selectedRow_ = static_cast<int>(selected);
+  entrySource_ = {};
   if (const CPlanPoint* point = ListedPoint(*dive_, selectedRow_)) ShowPoint(*point);
   UpdatePointButtons();
 }
 
 void CTabDivePlan::ShowPoint(const CPlanPoint& point) {
-  const ShownPoint shown = PointShown(*dive_, point, units_);
+  const PointFields shown = PointShown(*dive_, point, units_);
   // A field without a value is empty, and the point buttons wait for a number in it.
   const auto show = [this](controls::CNumSpinCtrl& spin, int editId, std::optional<double> value) {
     if (value) {
@@ -243,7 +241,7 @@ void CTabDivePlan::ShowPoint(const CPlanPoint& point) {
     return value.value_or(0);
   };
   depthValue_ = show(*depthSpin_, IDC_DEPTH_EDIT, shown.depthShown);
-  durationValueMin_ = static_cast<int>(show(*durationSpin_, IDC_DURATION_EDIT, shown.durationMin));
+  show(*durationSpin_, IDC_DURATION_EDIT, shown.durationMin);
   SetChecked(this, shown.closedCircuit ? IDC_CLOSED_CIRCUIT : IDC_OPEN_CIRCUIT, true);
   ShowCircuitFields();
   if (shown.gas) {
@@ -251,19 +249,14 @@ void CTabDivePlan::ShowPoint(const CPlanPoint& point) {
   } else {
     gasBox_->ChangeValue(wxEmptyString);
   }
-  setPointValueBar_ = show(*setPointSpin_, IDC_SET_POINT_EDIT, shown.setPointBar);
+  show(*setPointSpin_, IDC_SET_POINT_EDIT, shown.setPointBar);
   if (!shown.closedCircuit) UpdateOpenCircuitPpo2();
   SetChecked(this, IDC_NO_CLEAR_SURFACE, shown.noClearSurface);
+  // What the fields read now stands for the point's own values, however they round them.
+  entrySource_ = PointEntrySource(point, EntryRead());
 }
 
-bool CTabDivePlan::IsEntryComplete() const {
-  if (!gasBox_->IsGasValid()) return false;
-  for (int id : {IDC_DEPTH_EDIT, IDC_DURATION_EDIT, IDC_SET_POINT_EDIT}) {
-    const auto* edit = dynamic_cast<const wxTextCtrl*>(FindWindow(id));
-    if (edit != nullptr && edit->IsShown() && edit->GetValue().Trim().Trim(false).empty()) return false;
-  }
-  return true;
-}
+bool CTabDivePlan::IsEntryComplete() const { return app::IsEntryComplete(EntryRead()); }
 
 void CTabDivePlan::UpdatePointButtons() {
   if (!initialised_ || dive_ == nullptr) return;

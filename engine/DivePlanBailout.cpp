@@ -94,8 +94,7 @@ bool CDivePlan::ChooseBailoutMoment(int cursorSec, bool atSegmentEnd) {
     BailoutLogFormat("Bailout from cursor at time t%d", time);
   }
   remainingPlannedSec_ = -1;
-  bailoutPoints_.clear();
-  bailoutInitialPoints_.clear();
+  DropBailoutPlan();
   bailoutStartStep_ = time;
   ReadBailoutMoment();
   return true;
@@ -136,12 +135,20 @@ bool CDivePlan::CalculateBailout(const PreviousDiveState& previous, bool startAt
   if (!bailoutMode_) return false;
   BailoutLog("Storing initial tissue / cns / otu details from end of last dive");
   bailoutStart_ = {diveIndex_, previous, startAtSurface};
+  // A bailout that is not planned (a question answered No, a gas list without a usable gas)
+  // leaves the bailout plan as it was: the points built on the way hold gases still to be chosen.
+  std::vector<CPlanPoint> pointsBefore = bailoutPoints_;
+  const bool plannedBefore = bailoutTriggered_;
   const bool planned = InitialiseBailoutPoints() && (useBailoutGasList_
                                                          ? CalculateBailoutFromGasList(bailoutLimits_.maxPpo2Bar)
                                                          : CalculateRuleBasedBailout());
+  if (!planned) {
+    bailoutPoints_ = std::move(pointsBefore);
+    LogBailoutPoints("Bailout - Not planned, plan points as before");
+  }
   MarkModified(true);
   SetState(kDiveIdle, false);
-  bailoutTriggered_ = planned;
+  bailoutTriggered_ = planned || plannedBefore;
   return planned;
 }
 

@@ -1,6 +1,8 @@
 #include "app/core/BailoutGasListModel.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <optional>
 
 #include "engine/GasListItems.h"
@@ -8,15 +10,20 @@
 
 namespace {
 
-// The name of an item's gas; "Invalid" for an item that is no gas.
-std::string RowName(std::string_view item) {
-  const std::optional<GasListMix> mix = ReadGasListItem(item);
-  return mix ? MixName(mix->oxygenPercent, mix->heliumPercent) : CGas().GetName(false);
-}
-
 bool HasHelium(std::string_view item) {
   const std::optional<GasListMix> mix = ReadGasListItem(item);
   return mix && mix->heliumPercent != 0;
+}
+
+// The shortest text that reads back as the same number: 21 is "21", 32.5 is "32.5".
+std::string ExactPercentText(double percent) {
+  std::array<char, 32> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent);
+  return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
+}
+
+std::string ExactItem(const CGas& gas) {
+  return ExactPercentText(gas.GetOxygen()) + '/' + ExactPercentText(gas.GetHelium());
 }
 
 // Moves the first item equal to wanted from items to the end of ordered.
@@ -54,16 +61,21 @@ std::vector<std::string> BailoutGasListModel::OrderGasList(std::string_view list
 
 void BailoutGasListModel::SetListText(std::string_view listText) {
   rows_.clear();
-  for (const std::string& item : OrderGasList(listText)) rows_.push_back(RowName(item));
+  gases_.clear();
+  for (const std::string& item : OrderGasList(listText)) {
+    CGas gas;
+    if (const std::optional<GasListMix> mix = ReadGasListItem(item)) gas.SetMix(mix->oxygenPercent, mix->heliumPercent);
+    rows_.push_back(gas.GetName(false));
+    gases_.push_back(gas);
+  }
 }
 
 std::string BailoutGasListModel::GetListText() const {
   std::string text;
-  for (const std::string& row : rows_) {
-    CGas gas;
-    if (!gas.Parse(row)) continue;
+  for (const CGas& gas : gases_) {
+    if (!gas.IsValid()) continue;
     if (!text.empty()) text += ',';
-    text += gas.GetName(true);
+    text += ExactItem(gas);
   }
   return text;
 }
@@ -78,7 +90,7 @@ BailoutGasListModel::AddResult BailoutGasListModel::Add(const CGas& gas) {
   if (IsInList(gas.GetName(false))) return AddResult::kAlreadyListed;
   std::string text = GetListText();
   if (!text.empty()) text += ',';
-  SetListText(text + gas.GetName(true));
+  SetListText(text + ExactItem(gas));
   return AddResult::kAdded;
 }
 
@@ -89,6 +101,7 @@ int BailoutGasListModel::DeleteRows(std::vector<int> rows) {
   for (int row : rows) {
     if (row < 0 || row >= RowCount()) continue;
     rows_.erase(rows_.begin() + row);
+    gases_.erase(gases_.begin() + row);
     ++deleted;
   }
   return deleted;

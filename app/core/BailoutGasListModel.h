@@ -5,7 +5,9 @@
 //
 // The order: Air first, then Oxygen, then the other gases without helium, then those with
 // helium, each group sorted by its item texts byte by byte (so 50/0 comes before 9/0). A row
-// whose item is not a gas shows "Invalid" and is left out of the list text.
+// whose item is not a gas shows "Invalid" and is left out of the list text. Every gas keeps its
+// percentages exactly as its item gave them, fractions too, whatever the list does to the other
+// rows: its name shows whole percent, its item in the list text does not.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,4 +42,5 @@ class BailoutGasListModel {
 
  private:
   std::vector<std::string> rows_;
+  std::vector<CGas> gases_;  // of the rows, an invalid gas for a row that shows "Invalid"
 };

@@ -1,5 +1,7 @@
 #include "app/core/PointEditing.h"
 
+#include <cmath>
+#include <utility>
 
 #include "app/core/PointList.h"
 #include "engine/DivePlan.h"
@@ -8,8 +10,6 @@
 namespace app {
 namespace {
 
-constexpr double kOpenCircuitUpdateSetPointBar = 0.7;
-
 // The row's bailout plan point decides in bailout mode: only points after the bailout are edited.
 std::optional<bool> BailoutRowEditable(const CDivePlan& dive, int row) {
   const CPlanPoint* point = dive.GetProfilePoint(row);
@@ -17,13 +17,30 @@ std::optional<bool> BailoutRowEditable(const CDivePlan& dive, int row) {
   return point->bailout;
 }
 
+// The gas box's gas as the percentages it reads.
+std::optional<std::pair<double, double>> Mix(const std::optional<CGas>& gas) {
+  if (!gas) return std::nullopt;
+  return std::pair(gas->GetOxygen(), gas->GetHelium());
+}
+
+// The values of a complete entry as typed, with this set-point.
+PointValues EnteredValues(const PointFields& entry, UnitSystem units, double setPointBar) {
+  return {static_cast<int>(std::lround(*entry.durationMin * 60)),
+          DepthMbarFromShown(*entry.depthShown, units),
+          entry.closedCircuit,
+          entry.gas->GetOxygen(),
+          entry.gas->GetHelium(),
+          setPointBar,
+          entry.noClearSurface};
+}
+
 }  // namespace
 
-ShownPoint PointShown(const CDivePlan& dive, const CPlanPoint& point, UnitSystem units) {
+PointFields PointShown(const CDivePlan& dive, const CPlanPoint& point, UnitSystem units) {
   // A value the calculation cannot use is shown as no value, never as a number.
   const unsigned unusable = dive.GetUnusableFields(point);
   const auto usable = [unusable](unsigned fields) { return (unusable & fields) == 0; };
-  ShownPoint shown;
+  PointFields shown;
   shown.closedCircuit = point.closedCircuit;
   shown.noClearSurface = point.noClearSurface;
   if (usable(kRecordDepth)) shown.depthShown = DisplayDepth(point.GetDepth(), units);
@@ -32,8 +49,43 @@ ShownPoint PointShown(const CDivePlan& dive, const CPlanPoint& point, UnitSystem
   if (CGas gas; usable(kRecordOxygen | kRecordHelium | kRecordCircuit) && gas.SetMix(point.oxygenPercent, point.heliumPercent)) {
     shown.gas = gas;
   }
-  if (usable(kRecordSetPoint)) shown.setPointBar = point.setPointBar;
+  // An open-circuit point breathes no set-point and stays usable with one that did not read.
+  if (usable(kRecordSetPoint) && std::isfinite(point.setPointBar)) shown.setPointBar = point.setPointBar;
   return shown;
+}
+
+PointFields PointFieldsRead(const PointFieldTexts& texts, const CGas& gas, bool closedCircuit, bool noClearSurface) {
+  PointFields read;
+  read.depthShown = ReadWholeNumber(texts.depth);
+  read.durationMin = ReadWholeNumber(texts.duration);
+  read.closedCircuit = closedCircuit;
+  if (gas.IsValid()) read.gas = gas;
+  read.setPointBar = ReadWholeNumber(texts.setPoint);
+  read.noClearSurface = noClearSurface;
+  return read;
+}
+
+bool IsEntryComplete(const PointFields& entry) {
+  return entry.depthShown && entry.durationMin && entry.gas && (!entry.closedCircuit || entry.setPointBar);
+}
+
+void PointEntrySource::DepthShownAgain(std::optional<double> given) { given_.depthShown = given; }
+
+double PointEntrySource::PointDepthShown(UnitSystem units) const { return DisplayDepth(point_.GetDepth(), units); }
+
+PointValues PointEntrySource::Updated(const PointFields& entry, UnitSystem units, double openCircuitSetPointBar) const {
+  PointValues values = EnteredValues(entry, units, entry.setPointBar.value_or(openCircuitSetPointBar));
+  if (!filled_) return values;
+  if (entry.depthShown == given_.depthShown) values.depthMbar = point_.depthMbar;
+  if (entry.durationMin == given_.durationMin) values.durationSec = point_.durationSec;
+  if (Mix(entry.gas) == Mix(given_.gas)) {
+    values.oxygenPercent = point_.oxygenPercent;
+    values.heliumPercent = point_.heliumPercent;
+  }
+  if (!setPointRefilled_ && given_.setPointBar && entry.setPointBar == given_.setPointBar) {
+    values.setPointBar = point_.setPointBar;
+  }
+  return values;
 }
 
 double DepthMbarFromShown(double depthShown, UnitSystem units) {
@@ -68,30 +120,30 @@ std::optional<PointMenuStates> PointMenu(const CDivePlan& dive, int selectedRow)
   return PointMenuStates{true, dive.IsPointSelected()};
 }
 
-int CPointEditor::Add(CDivePlan& dive, int selectedRow, bool insert, const PointEntry& entry, UnitSystem units) {
+int CPointEditor::Add(CDivePlan& dive, int selectedRow, bool insert, const PointFields& entry, UnitSystem units) {
+  if (!IsEntryComplete(entry)) return -1;
   int index = ListedPointCount(dive);
   if (selectedRow >= 0) index = insert ? selectedRow : selectedRow + 1;
-  if (entry.closedCircuit) lastClosedCircuitSetPointBar_ = entry.setPointBar;
-  const double setPoint = lastClosedCircuitSetPointBar_;
-  const double depthMbar = DepthMbarFromShown(entry.depthShown, units);
-  if (!dive.IsBailoutMode() && dive.GetUserPlanPointCount() == 0 && entry.depthShown != 0) {
+  if (entry.closedCircuit) lastClosedCircuitSetPointBar_ = *entry.setPointBar;
+  const PointValues point = EnteredValues(entry, units, lastClosedCircuitSetPointBar_);
+  if (!dive.IsBailoutMode() && dive.GetUserPlanPointCount() == 0 && point.depthMbar != 0) {
     const double startMbar = dive.IsBellExcursion() ? dive.GetBellDepth() * 100 : 0;
-    if (dive.AddUserPlanPoint(0, 0, startMbar, entry.closedCircuit, entry.oxygenPercent, entry.heliumPercent, setPoint,
-                              entry.noClearSurface) < 0) {
+    if (dive.AddUserPlanPoint(0, 0, startMbar, point.closedCircuit, point.oxygenPercent, point.heliumPercent,
+                              point.setPointBar, point.noClearSurface) < 0) {
       return -1;
     }
     index = 1;
   }
-  return dive.AddUserPlanPoint(index, entry.durationMin * 60, depthMbar, entry.closedCircuit, entry.oxygenPercent,
-                               entry.heliumPercent, setPoint, entry.noClearSurface);
+  return dive.AddUserPlanPoint(index, point.durationSec, point.depthMbar, point.closedCircuit, point.oxygenPercent,
+                               point.heliumPercent, point.setPointBar, point.noClearSurface);
 }
 
-bool CPointEditor::Update(CDivePlan& dive, int selectedRow, const PointEntry& entry, UnitSystem units) {
-  if (selectedRow < 0) return false;
-  return dive.UpdateUserPlanPoint(selectedRow, entry.durationMin * 60, DepthMbarFromShown(entry.depthShown, units),
-                                  entry.closedCircuit, entry.oxygenPercent, entry.heliumPercent,
-                                  entry.closedCircuit ? entry.setPointBar : kOpenCircuitUpdateSetPointBar,
-                                  entry.noClearSurface);
+bool CPointEditor::Update(CDivePlan& dive, int selectedRow, const PointFields& entry, const PointEntrySource& source,
+                          UnitSystem units) const {
+  if (selectedRow < 0 || !IsEntryComplete(entry)) return false;
+  const PointValues point = source.Updated(entry, units, lastClosedCircuitSetPointBar_);
+  return dive.UpdateUserPlanPoint(selectedRow, point.durationSec, point.depthMbar, point.closedCircuit,
+                                  point.oxygenPercent, point.heliumPercent, point.setPointBar, point.noClearSurface);
 }
 
 bool CPointEditor::Cut(CDivePlan& dive, int row) { return dive.CopyPoint(row) && dive.DeleteUserPlanPoint(row); }

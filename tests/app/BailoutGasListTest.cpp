@@ -104,6 +104,19 @@ TEST(BailoutGasListModelTest, AddPutsANewGasInItsPlaceOnceAndStopsAtTwelveRows) 
   EXPECT_FALSE(list.CanDelete());
 }
 
+TEST(BailoutGasListModelTest, GasesTheDiverDidNotTouchKeepTheirFractions) {
+  // Adding Air or deleting a row rewrites no other gas; the names show whole percent.
+  BailoutGasListModel list = ListOf("32.5/0,50.5/0,18.5/45.5");
+  EXPECT_EQ(list.Rows(), (Rows{"32% Nitrox", "50% Nitrox", "18/45"}));
+  EXPECT_EQ(list.Add(Gas("Air")), BailoutGasListModel::AddResult::kAdded);
+  EXPECT_EQ(list.GetListText(), "21/0,32.5/0,50.5/0,18.5/45.5");
+  EXPECT_EQ(list.DeleteRows({1}), 1);
+  EXPECT_EQ(list.GetListText(), "21/0,50.5/0,18.5/45.5");
+  EXPECT_EQ(ListOf("20.25/0.5").GetListText(), "20.25/0.5");
+  // A percentage is read whole: trimix that loses its helium to a stray character is no gas.
+  EXPECT_EQ(ListOf("18/4#,32/0").Rows(), (Rows{"Invalid", "32% Nitrox"}));
+}
+
 TEST_F(GasMixListFileTest, ASavedListIsTheHeaderAndOneRecordAndLoadsBackInOrder) {
   const BailoutGasListModel list = ListOf("18/45,32/0,21/0,100/0");
   ASSERT_TRUE(SaveGasMixList(Path(), list));

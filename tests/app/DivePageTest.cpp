@@ -274,9 +274,13 @@ TEST(DivePage, PointsAreAddedInsertedUpdatedRefusedCutAndPastedAndListedInTheirU
         EXPECT_EQ(Cell(1, 1), "6     ");
         EXPECT_EQ(Cell(1, 3), "OC");
         EXPECT_EQ(setPoint(1), 1.3);
+        TypeInto(IDC_DURATION_EDIT, "2");
+        PressKey(WXK_TAB);
         Click(IDC_POINT_UPDATE);
       })
-      .Then("the point stored again", [&] { return setPoint(1) == 0.7; }, [] {
+      .Then("the point stored again", [] { return Dive().GetUserPlanPointDuration(1) == 120; }, [&] {
+        // Its hidden set-point, left alone, is kept.
+        EXPECT_EQ(setPoint(1), 1.3);
         // Oxygen at 10 m is 2.0 bar.
         TypeInto(IDC_POINT_GAS, "Oxygen");
         TypeInto(IDC_DEPTH_EDIT, "10");
@@ -738,14 +742,57 @@ TEST(DivePage, APointOfNoNumbersIsShownWithoutThemAndItsDiveIsNamed) {
         EXPECT_EQ(fieldText(IDC_DEPTH_EDIT), "");
         EXPECT_FALSE(Page().FindWindow(IDC_POINT_UPDATE)->IsEnabled());
         EXPECT_FALSE(Page().FindWindow(IDC_POINT_INSERT)->IsEnabled());
-        TypeInto(IDC_DEPTH_EDIT, "30");
+        TypeInto(IDC_DEPTH_EDIT, "   ");
+        PressKey(WXK_TAB);
       })
+      // Blanks are no depth, and leaving the field does not make them one.
+      .Then("the field of blanks left", [] { return wxWindow::FindFocus() != Page().FindWindow(IDC_DEPTH_EDIT); },
+            [&] {
+              EXPECT_EQ(fieldText(IDC_DEPTH_EDIT), "   ");
+              EXPECT_FALSE(Page().FindWindow(IDC_POINT_UPDATE)->IsEnabled());
+              TypeInto(IDC_DEPTH_EDIT, "30");
+            })
       .Then("Update offered for a depth typed", [] { return Page().FindWindow(IDC_POINT_UPDATE)->IsEnabled(); },
             [] { ShowTab(1); })
       .Then("the second dive, refused for the first", [&] { return run.NativeDialogs().size() == 2; }, [&] {
         EXPECT_EQ(run.NativeDialogs()[1], refused);
         EXPECT_FALSE(MainWindow()->PlanGroup().IsDiveCalculated(1));
         EXPECT_FALSE(MainWindow()->PlanGroup().m_modified);
+        MainWindow()->Close();
+      });
+  EXPECT_EQ(run.Run({"--no-splash", path.string()}), 0);
+}
+
+// The fields show 45 m, 1 minute and 18/45 for a point of 45.37 m, 1:30 and 18.5/45 with a hidden
+// set-point of 1.23: Update with nothing changed stores it as it was.
+TEST(DivePage, UpdateWithNothingChangedKeepsThePointAsItWas) {
+  TempFolders folders;
+  const std::filesystem::path path = folders.Root() / "Trimix fractions.ccp";
+  WriteFileText(path, "Dive Plan\r\nDive\r\n100~0~0.00~0~21.00~0.00~0.70~0~0\r\n"
+                      "100~90~4537.00~0~18.50~45.00~1.23~0~0\r\n");
+  auto fieldText = [](int id) { return dynamic_cast<wxTextEntry*>(Page().FindWindow(id))->GetValue().utf8_string(); };
+  ProgramRun run;
+  run.Answer(wxID_NO);  // do not save the plan at the end
+  AgreeToTheDisclaimer(run)
+      .Then("the plan open and calculated",
+            [] { return MainWindowOnScreen() && PointList().GetItemCount() == 2 && Dive().IsCalculationCompleted(); },
+            [] {
+              MainWindow()->Raise();
+              EXPECT_FALSE(MainWindow()->PlanGroup().m_modified);
+              ClickRow(1);
+            })
+      .Then("the point shown", [&] { return fieldText(IDC_POINT_GAS) == "18/45"; }, [&] {
+        EXPECT_EQ(fieldText(IDC_DEPTH_EDIT), "45");
+        EXPECT_EQ(fieldText(IDC_DURATION_EDIT), "1");
+        Click(IDC_POINT_UPDATE);
+      })
+      .Then("the point stored again", [] { return MainWindow()->PlanGroup().m_modified; }, [] {
+        const CPlanPoint& point = *Dive().GetUserPlanPoint(1);
+        EXPECT_EQ(point.depthMbar, 4537);
+        EXPECT_EQ(point.durationSec, 90);
+        EXPECT_EQ(point.oxygenPercent, 18.5);
+        EXPECT_EQ(point.heliumPercent, 45);
+        EXPECT_EQ(point.setPointBar, 1.23);
         MainWindow()->Close();
       });
   EXPECT_EQ(run.Run({"--no-splash", path.string()}), 0);

@@ -4,17 +4,44 @@
 #include "app/core/PointEditing.h"
 #include "tests/engine/DiveTestSupport.h"
 
+namespace app {
+
+std::ostream& operator<<(std::ostream& out, const PointValues& v) {
+  return out << v.durationSec << " s, " << v.depthMbar << " mbar, " << (v.closedCircuit ? "CC " : "OC ")
+             << v.oxygenPercent << "/" << v.heliumPercent << ", set-point " << v.setPointBar
+             << (v.noClearSurface ? ", NCS" : "");
+}
+
+}  // namespace app
+
 namespace {
 
 using app::CPointEditor;
-using app::PointEntry;
+using app::PointEntrySource;
+using app::PointFields;
+using app::PointFieldTexts;
+using app::PointValues;
 
 constexpr UnitSystem kMetric = UnitSystem::kMetric;
+constexpr UnitSystem kImperial = UnitSystem::kImperial;
 
-PointEntry Entry(double depth, int minutes, bool closedCircuit = false, double oxygen = 21, double helium = 0,
-                 double setPoint = 1.3) {
-  return PointEntry{depth, minutes, closedCircuit, oxygen, helium, setPoint, false};
+CGas Mix(double oxygen, double helium) {
+  CGas gas;
+  gas.SetMix(oxygen, helium);
+  return gas;
 }
+
+PointFields Entry(double depth, int minutes, bool closedCircuit = false, double oxygen = 21, double helium = 0,
+                  double setPoint = 1.3) {
+  return PointFields{depth, minutes, closedCircuit, Mix(oxygen, helium), setPoint, false};
+}
+
+CGas Named(const char* name) {
+  CGas gas;
+  gas.Parse(name);
+  return gas;
+}
+
 
 class PointEditingTest : public DiveTest {
  protected:
@@ -63,14 +90,14 @@ TEST_F(PointEditingTest, AddGoesAfterTheRowInsertBeforeItAndOpenCircuitKeepsTheL
   EXPECT_EQ(dive.GetUserPlanPointSetPoint(4), 1.3);
   EXPECT_EQ(editor.LastClosedCircuitSetPoint(), 1.3);
 
-  // Update stores an open-circuit point with 0.7, a closed-circuit one with the field's value.
-  ASSERT_TRUE(CPointEditor::Update(dive, 4, Entry(12, 3, false), kMetric));
-  EXPECT_EQ(dive.GetUserPlanPointSetPoint(4), 0.7);
+  // Update of fields filled from no point takes each as it reads, the hidden set-point too.
+  ASSERT_TRUE(editor.Update(dive, 4, Entry(12, 3, false, 21, 0, 1.2), {}, kMetric));
+  EXPECT_EQ(dive.GetUserPlanPointSetPoint(4), 1.2);
   EXPECT_EQ(dive.GetUserPlanPointDepth(4), 1200);
   EXPECT_EQ(dive.GetUserPlanPointDuration(4), 180);
-  ASSERT_TRUE(CPointEditor::Update(dive, 4, Entry(12, 3, true, 21, 0, 1.1), kMetric));
+  ASSERT_TRUE(editor.Update(dive, 4, Entry(12, 3, true, 21, 0, 1.1), {}, kMetric));
   EXPECT_EQ(dive.GetUserPlanPointSetPoint(4), 1.1);
-  EXPECT_FALSE(CPointEditor::Update(dive, -1, Entry(12, 3), kMetric));
+  EXPECT_FALSE(editor.Update(dive, -1, Entry(12, 3), {}, kMetric));
 
   // Cut and Paste move a point; Paste without a selected row appends.
   ASSERT_TRUE(CPointEditor::Cut(dive, 0));
@@ -93,7 +120,7 @@ TEST_F(PointEditingTest, ARefusedPointIsExplainedAndChangesNothing) {
   EXPECT_EQ(editor.Add(dive, -1, false, Entry(10, 1, false, 100, 0), kMetric), -1);  // 2 bar x 100 %
   EXPECT_EQ(editor.Add(dive, -1, false, Entry(50, 1), kMetric), -1);                 // air at 50 m
   EXPECT_EQ(editor.Add(dive, -1, false, Entry(10, 1, false, 3, 0), kMetric), -1);
-  EXPECT_FALSE(CPointEditor::Update(dive, 1, Entry(50, 1), kMetric));
+  EXPECT_FALSE(editor.Update(dive, 1, Entry(50, 1), {}, kMetric));
   EXPECT_EQ(dive.GetUserPlanPointCount(), 2);
   EXPECT_EQ(dive.GetUserPlanPointDepth(1), 3000);
 
@@ -106,4 +133,102 @@ TEST_F(PointEditingTest, ARefusedPointIsExplainedAndChangesNothing) {
   EXPECT_EQ(userInterface.questions[2].flags & platform::mb::kIconMask, platform::mb::kIconQuestion);
   EXPECT_EQ(userInterface.questions[3].text, std::string("The gas is invalid") + kRefused);
   EXPECT_EQ(userInterface.questions[0].caption, "Velmar Tessaline");
+}
+
+// A point as its file holds it, shown in the fields, then Update with what the diver entered.
+// What the fields show is worked by hand: depths in whole metres or feet (45.37 m x 3.2568 =
+// 147.8 ft), durations in whole minutes, set-points to hundredths, gases in whole percent.
+TEST_F(PointEditingTest, UpdateKeepsEveryValueWhoseFieldTheDiverLeftAlone) {
+  struct Case {
+    const char* what;
+    const char* record;
+    UnitSystem units;
+    PointFieldTexts shown;
+    const char* shownGas;
+    PointFieldTexts entered;
+    const char* enteredGas;
+    bool closedCircuit;
+    bool noClearSurface;
+    bool setPointRefilled;  // closed circuit chosen: the field shows the default set-point
+    PointValues stored;
+  };
+  const char* const kTrimix = "100~1200~4537.00~0~18.50~45.00~1.23~0~0";
+  const char* const kNitrox = "100~90~3037.00~1~32.50~0.00~1.234~0~0";
+  const char* const kNoSetPoint = "100~2~1829.00~0~21.00~0.00~nan~0~0";
+  const PointValues trimix{1200, 4537, false, 18.5, 45, 1.23, false};
+  const PointValues nitrox{90, 3037, true, 32.5, 0, 1.234, false};
+  const auto with = [](PointValues values, auto change) {
+    change(values);
+    return values;
+  };
+  const Case cases[] = {
+      {"untouched", kTrimix, kMetric, {"45", "20", "1.23"}, "18/45", {"45", "20", "1.23"}, "18/45", false, false, false,
+       trimix},
+      {"untouched", kTrimix, kImperial, {"148", "20", "1.23"}, "18/45", {"148", "20", "1.23"}, "18/45", false, false,
+       false, trimix},
+      {"untouched", kNitrox, kMetric, {"30", "1", "1.23"}, "32%", {"30", "1", "1.23"}, "32%", true, false, false, nitrox},
+      // The hidden set-point that did not read takes the last closed-circuit one, as Add would.
+      {"untouched", kNoSetPoint, kMetric, {"18", "0", ""}, "Air", {"18", "0", ""}, "Air", false, false, false,
+       {2, 1829, false, 21, 0, 1.3, false}},
+      {"depth", kTrimix, kMetric, {"45", "20", "1.23"}, "18/45", {"40", "20", "1.23"}, "18/45", false, false, false,
+       with(trimix, [](PointValues& v) { v.depthMbar = 4000; })},
+      {"depth", kTrimix, kImperial, {"148", "20", "1.23"}, "18/45", {"100", "20", "1.23"}, "18/45", false, false, false,
+       with(trimix, [](PointValues& v) { v.depthMbar = 3070.5; })},  // 100 x 0.30705 m
+      {"duration", kTrimix, kMetric, {"45", "20", "1.23"}, "18/45", {"45", "25", "1.23"}, "18/45", false, false, false,
+       with(trimix, [](PointValues& v) { v.durationSec = 1500; })},
+      {"gas", kTrimix, kMetric, {"45", "20", "1.23"}, "18/45", {"45", "20", "1.23"}, "21/35", false, false, false,
+       with(trimix, [](PointValues& v) { v.oxygenPercent = 21, v.heliumPercent = 35; })},
+      {"set-point", kNitrox, kMetric, {"30", "1", "1.23"}, "32%", {"30", "1", "1.1"}, "32%", true, false, false,
+       with(nitrox, [](PointValues& v) { v.setPointBar = 1.1; })},
+      {"open circuit", kNitrox, kMetric, {"30", "1", "1.23"}, "32%", {"30", "1", "1.23"}, "32%", false, false, false,
+       with(nitrox, [](PointValues& v) { v.closedCircuit = false; })},
+      {"closed circuit", kTrimix, kMetric, {"45", "20", "1.23"}, "18/45", {"45", "20", "1.30"}, "18/45", true, false,
+       true, with(trimix, [](PointValues& v) { v.closedCircuit = true, v.setPointBar = 1.3; })},
+      {"No Clear Surface", kTrimix, kMetric, {"45", "20", "1.23"}, "18/45", {"45", "20", "1.23"}, "18/45", false, true,
+       false, with(trimix, [](PointValues& v) { v.noClearSurface = true; })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + c.record + (c.units == kImperial ? " in feet" : " in metres"));
+    CDivePlan dive = MadeDive();
+    ASSERT_TRUE(dive.AddPointFromRecord("100~0~0.00~0~21.00~0.00~0.70~0~0"));
+    ASSERT_TRUE(dive.AddPointFromRecord(c.record));
+    const CPlanPoint& point = *dive.GetUserPlanPoint(1);
+    PointEntrySource source(point, app::PointFieldsRead(c.shown, Named(c.shownGas), point.closedCircuit, false));
+    if (c.setPointRefilled) source.SetPointRefilled();
+    const PointFields entered = app::PointFieldsRead(c.entered, Named(c.enteredGas), c.closedCircuit, c.noClearSurface);
+    ASSERT_TRUE(editor.Update(dive, 1, entered, source, c.units));
+    const CPlanPoint& stored = *dive.GetUserPlanPoint(1);
+    EXPECT_EQ((PointValues{stored.durationSec, stored.depthMbar, stored.closedCircuit, stored.oxygenPercent,
+                           stored.heliumPercent, stored.setPointBar, stored.noClearSurface}),
+              c.stored);
+  }
+  EXPECT_TRUE(userInterface.questions.empty());
+}
+
+// A number field counts only when all of its text is a number: blanks, text after the number or
+// no number at all leave the entry incomplete, and Add, Insert and Update wait.
+TEST_F(PointEditingTest, AnEntryIsCompleteOnlyWithANumberInEveryFieldShown) {
+  struct Case {
+    PointFieldTexts texts;
+    const char* gas;
+    bool closedCircuit;
+    bool complete;
+  };
+  const Case cases[] = {
+      {{"30", "20", "1.3"}, "Air", true, true},
+      {{" 30 ", "20", "1.3"}, "Air", true, true},
+      {{"30", "20", "   "}, "Air", false, true},  // the set-point is hidden on open circuit
+      {{"   ", "20", "1.3"}, "Air", true, false},
+      {{"30", " ", "1.3"}, "Air", true, false},
+      {{"30", "20", "  "}, "Air", true, false},
+      {{"40#0.00", "20", "1.3"}, "Air", true, false},  // any text after the number
+      {{"30", "20", "1.3"}, "", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("\"" + c.texts.depth + "\" \"" + c.texts.duration + "\" \"" + c.texts.setPoint + "\" " + c.gas);
+    const PointFields entry = app::PointFieldsRead(c.texts, Named(c.gas), c.closedCircuit, false);
+    EXPECT_EQ(app::IsEntryComplete(entry), c.complete);
+    CDivePlan dive = MadeDive();
+    EXPECT_EQ(editor.Add(dive, -1, false, entry, kMetric) >= 0, c.complete);
+  }
 }

@@ -293,6 +293,42 @@ TEST_F(BailoutTest, FortyMetresAllowNineSwitchesAndAskAtTen) {
   EXPECT_EQ(UsedSwitches(nine), UsedSwitches(dive));
 }
 
+namespace {
+
+// The bailout plan points a save writes: rows 110.
+std::vector<std::string> SavedBailoutPoints(const CDivePlan& dive) {
+  std::string text;
+  dive.WriteDiveRecords(text);
+  std::vector<std::string> rows = LinesContaining(text, "110~");
+  std::erase_if(rows, [](const std::string& row) { return row.rfind("110~", 0) != 0; });
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(BailoutTest, ABailoutDeclinedLeavesTheBailoutPlanAsItWas) {
+  // A new bailout declined has no plan points: none on a gas still to be chosen (0 % oxygen).
+  CDivePlan fresh = CcDive(40, 1200);
+  fresh.SetBailoutGasSwitchCount(10);
+  userInterface.QueueAnswer(answer::kNo);
+  EXPECT_FALSE(Bail(fresh, 600, true));
+  EXPECT_TRUE(SavedBailoutPoints(fresh).empty());
+  EXPECT_FALSE(fresh.IsBailoutPlanPresent());
+
+  // A planned bailout asked to plan again with ten switches and declined keeps its plan.
+  CDivePlan planned = CcDive(40, 1200);
+  planned.SetBailoutGasSwitchCount(1);
+  ASSERT_TRUE(Bail(planned, 600, true));
+  const std::vector<std::string> before = SavedBailoutPoints(planned);
+  ASSERT_FALSE(before.empty());
+  planned.SetBailoutGasSwitchCount(10);
+  userInterface.QueueAnswer(answer::kNo);
+  EXPECT_FALSE(planned.CalculateBailout({}, true));
+  EXPECT_EQ(SavedBailoutPoints(planned), before);
+  EXPECT_TRUE(planned.IsBailoutPlanPresent());
+  EXPECT_EQ(planned.GetBailoutGasSwitchCount(), 10);
+}
+
 TEST_F(BailoutTest, OneSwitchUsesTheRatioToTheSurface) {
   // One switch has no ratio to 6 m (1000): the ratio is 5.0 / 1.0 and the only switch is at the
   // deepest depth, with the gas worked out above.
