@@ -275,6 +275,41 @@ TEST(FileCommands, TheModifiedQuestionStaysUntilYesOrNoSoItsCloseBoxAndEscapeLea
   EXPECT_EQ(DiagnosticLogLines(folders.Data()).back(), "Velmar Tessaline Shutdown");
 }
 
+// What a damaged plan file holds that cannot be used is told in one message once the plan is in,
+// over the main window; the plan stays as read and unmodified.
+TEST(FileCommands, AnOpenedPlanTellsEachSettingItCouldNotUseWithTheValueUsed) {
+  TempFolders folders;
+  const fs::path damaged = folders.Root() / "Damaged.ccp";
+  WriteFileText(damaged, "Dive Plan\r\n004~-1\r\nDive\r\n020~Wall\r\n022~nan\r\n029~99999\r\n"
+                         "072~21.00~45#\r\n100~1500~3000.00~0~21.00~0.00~0.70~0~0\r\n");
+  const std::string told = "Some values in Damaged.ccp cannot be used as the file holds them:\n\n"
+                           "Gas reserve: \"-1\" cannot be used; 10% is used.\n"
+                           "Dive 1, GF low: \"nan\" cannot be used; 20% is used.\n"
+                           "Dive 1, Ascent rate: \"99999\" cannot be used; 25.1781 m/min is used.\n"
+                           "Dive 1, Bell gas: \"21.00~45#\" cannot be used; Air is used.\n"
+                           "\nCheck these values before you dive.";
+  wxGenericMessageDialog* message = nullptr;
+  ProgramRun run;
+  run.ShowForReal();
+  AgreeToTheDisclaimer(run)
+      .Then("the message", Drawn([&]() -> wxWindow* {
+              message = FindShown<wxGenericMessageDialog>();
+              return message != nullptr && message->IsShownOnScreen() ? message : nullptr;
+            }),
+            [&] {
+              EXPECT_EQ(message->GetMessage().utf8_string(), told);
+              SaveScreenshot(*message, "plan-values-not-used");
+              ClickOn(message->FindWindow(wxID_OK));
+            })
+      .Then("the plan shown", [] { return MainWindow() != nullptr && Plan().GetDiveName(0) == "Wall"; }, [] {
+        EXPECT_FALSE(Plan().m_modified);
+        EXPECT_EQ(Plan().GetDivePlan(0)->GetGfLow(), 20);
+        MainWindow()->Close();
+      });
+  EXPECT_EQ(run.Run({"--no-splash", damaged.string()}), 0);
+  EXPECT_EQ(run.NativeDialogs(), std::vector<std::string>{told});
+}
+
 TEST(FileCommands, ALoopOfLinksOrANameTooLongIsRefusedWithItsReasonAndThePlanStaysOpenAndModified) {
   TempFolders folders;
   const fs::path links = folders.Root() / "links";
