@@ -131,15 +131,19 @@ bool RestoreCustomCompartmentValues() {
   if (stored.empty()) return true;
   CZhl16Coefficients restored = Zhl16Coefficients();
   const CustomValuesReading reading = ReadCustomCompartmentValues(stored, restored, kStoredLineEnd);
+  const auto leftOut = [] {
+    platform::TellUser(ResourceString(IDS_MSG_STORED_CUSTOM_VALUES_NOT_USED), platform::mb::kIconExclamation);
+    return false;
+  };
   if (reading.result != CustomValuesReading::Result::kRead) {
     TheDebugLog().Log("Custom compartment values in the settings are damaged at compartment %d; the built-in values stay",
                       reading.wrongLine);
-    return false;
+    return leftOut();
   }
   if (reading.compartmentsRead < CZhl16Coefficients::kCompartments || reading.linesNotRead > 0) {
     TheDebugLog().Log("Custom compartment values in the settings hold %d compartments, not %d; the built-in values stay",
                       reading.compartmentsRead + reading.linesNotRead, CZhl16Coefficients::kCompartments);
-    return false;
+    return leftOut();
   }
   Zhl16Coefficients() = restored;
   return true;

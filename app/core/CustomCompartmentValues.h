@@ -58,8 +58,8 @@ std::string CustomCompartmentValuesText(const CZhl16Coefficients& table, char li
 // whole custom variant in the settings store.
 CustomValuesReading LoadCustomCompartmentValuesFile(const std::filesystem::path& file);
 // Start-up: brings back the custom values kept by the last load. Values in the store that are
-// damaged or fewer than sixteen compartments are left out (the built-in values stay) and logged;
-// false then.
+// damaged or fewer than sixteen compartments are left out (the built-in values stay), logged and
+// told; false then.
 bool RestoreCustomCompartmentValues();
 
 // Tells the user, when a values file was read but did not simply fill the sixteen compartments,

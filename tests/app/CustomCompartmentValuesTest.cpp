@@ -140,15 +140,22 @@ TEST(CustomCompartmentValues, LoadedValuesComeBackAfterARestartAndDamagedStoredV
   EXPECT_TRUE(app::RestoreCustomCompartmentValues());
   for (int n = 1; n <= 16; ++n) ExpectNumberedLine(Custom(Zhl16Coefficients(), n - 1), n);
 
-  // A store damaged by hand: the built-in values stay for the whole table.
+  // A store damaged by hand: the built-in values stay for the whole table, and the diver is told.
+  ScriptedUserInterface userInterface;
+  const std::vector<std::string> told{
+      "The custom compartment values kept in the settings cannot be used; the diagnostic log says why.\n\n"
+      "Plans on Custom are calculated with the ZH-L16C values until you load custom values again."};
   Zhl16Coefficients() = builtIn;
   AppSettings().divePlan.customCompartmentValues.Set(NumberedLine(1) + ";4,broken;");
   EXPECT_FALSE(app::RestoreCustomCompartmentValues());
   EXPECT_TRUE(SameCustomValues(Zhl16Coefficients(), builtIn));
+  EXPECT_EQ(userInterface.QuestionTexts(), told);
   // The program always stores sixteen compartments: fewer are damage too.
+  userInterface.questions.clear();
   AppSettings().divePlan.customCompartmentValues.Set(NumberedLine(1) + ";" + NumberedLine(2) + ";");
   EXPECT_FALSE(app::RestoreCustomCompartmentValues());
   EXPECT_TRUE(SameCustomValues(Zhl16Coefficients(), builtIn));
+  EXPECT_EQ(userInterface.QuestionTexts(), told);
 }
 
 // A values file is a few lines: one of more than 1 MiB is refused by its size, with the reason.
