@@ -85,10 +85,9 @@ void CDivePlannerDlg::OnDivePlanSettings() {
   CPlanGroupSettings dialog(this);
   dialog.m_values = PlanGroupSettingsOf(planGroup_);
   if (dialog.ShowModal() != framework::kIdOk) return;
-  const bool changed = ApplyPlanGroupSettings(dialog.m_values, planGroup_);
+  ApplyPlanGroupSettings(dialog.m_values, planGroup_);
   if (details_) details_->SetCoefficientSet(planGroup_.GetAlgorithm());
   planGroup_.CaluclateDivePlans(false, GetActiveTab(), true);
-  if (changed) planGroup_.SetModified(true);
 }
 
 void CDivePlannerDlg::OnCalculate() {

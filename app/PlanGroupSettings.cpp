@@ -74,8 +74,8 @@ bool CPlanGroupSettings::OnInitDialog() {
 
 void CPlanGroupSettings::SetUpSpins() {
   const UnitSystem units = DisplayUnits();
-  shownCylinderPressure_ = SetUpSpin(kCylinderPressure, m_values.cylinderWorkingPressureBar, units);
-  shownGasReserve_ = SetUpSpin(kGasReserve, m_values.gasReservePercent, units);
+  shown_.cylinderWorkingPressure = SetUpSpin(kCylinderPressure, m_values.cylinderWorkingPressureBar, units);
+  shown_.gasReservePercent = SetUpSpin(kGasReserve, m_values.gasReservePercent, units);
   if (wxWindow* label = FindWindow(IDC_SETTINGS_CYLINDER_LABEL)) {
     label->SetLabel(wxString::FromUTF8(ResourceString(kCylinderPressure.format.In(units).labelId)));
   }
@@ -109,21 +109,16 @@ void CPlanGroupSettings::DoDataExchange(bool save) {
   framework::ExchangeCheck(this, save, IDC_SETTINGS_MAXPIGT, m_values.useMaxPigtForGf);
 }
 
-std::optional<double> CPlanGroupSettings::ChangedValue(const PlanSettingsSpinField& field, double shown,
-                                                       UnitSystem units) const {
-  controls::CNumSpinCtrl* spin = Spin(field.spinId);
-  if (spin == nullptr || spin->GetPos() == shown) return std::nullopt;
-  // A value typed and confirmed with Enter has not left its field: it is brought into range here.
-  spin->ClampToRange();
-  return EngineSettingValue(field.format.quantity, spin->GetPos(), units);
+double CPlanGroupSettings::Reading(int spinId) const {
+  const controls::CNumSpinCtrl* spin = Spin(spinId);
+  return spin != nullptr ? spin->GetPos() : 0;
 }
 
 bool CPlanGroupSettings::TransferDataFromWindow() {
-  const UnitSystem units = DisplayUnits();
-  m_values.cylinderWorkingPressureBar =
-      ChangedValue(kCylinderPressure, shownCylinderPressure_, units).value_or(m_values.cylinderWorkingPressureBar);
-  m_values.gasReservePercent = ChangedValue(kGasReserve, shownGasReserve_, units).value_or(m_values.gasReservePercent);
-  return CHelpDlg::TransferDataFromWindow();
+  if (!CHelpDlg::TransferDataFromWindow()) return false;
+  const PlanGroupSettingsNumbers read{Reading(kCylinderPressure.spinId), Reading(kGasReserve.spinId)};
+  m_values = ConfirmedPlanGroupSettings(m_values, shown_, read, DisplayUnits());
+  return true;
 }
 
 void CPlanGroupSettings::LoadCustomValues() {
@@ -135,7 +130,7 @@ void CPlanGroupSettings::LoadCustomValues() {
   switch (reading.result) {
     case CustomValuesReading::Result::kRead: TellCustomValuesReading(path, reading); break;
     case CustomValuesReading::Result::kCannotOpen:
-      platform::AskUser(ResourceString(IDS_MSG_UNABLE_TO_OPEN_FILE), platform::mb::kOk | platform::mb::kIconExclamation);
+      TellFileNotOpened(path, reading.error);
       break;
     case CustomValuesReading::Result::kTooLarge:
       TellFileTooLarge(path, reading.error);

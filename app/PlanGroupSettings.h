@@ -6,8 +6,6 @@
 // confirmed). The algorithm is ZH-L16C or Custom, which shows Load; the dialog opens on the
 // plan's own. A number the user leaves alone comes back exactly as it was given, also when the
 // field shows it rounded (in psi) or outside the field's range.
-#include <optional>
-
 #include "app/core/PlanGroupSettingsValues.h"
 #include "controls/HelpDlg.h"
 #include "engine/Gas.h"
@@ -42,13 +40,11 @@ class CPlanGroupSettings : public controls::CHelpDlg {
   void SetUpSpins();
   // Shows the value (in the engine's unit) in the field; what the field then reads.
   double SetUpSpin(const PlanSettingsSpinField& field, double value, UnitSystem units);
-  // The field's value in the engine's unit, brought into range; none while the field still
-  // reads what it was shown with.
-  std::optional<double> ChangedValue(const PlanSettingsSpinField& field, double shown, UnitSystem units) const;
+  // What the field of the arrows reads; 0 without them.
+  double Reading(int spinId) const;
   void ShowLoadForCustom();
 
-  double shownCylinderPressure_ = 0;
-  double shownGasReserve_ = 0;
+  PlanGroupSettingsNumbers shown_;
 };
 
 }  // namespace app

@@ -31,9 +31,9 @@ constexpr int kCylinderPressureRecord = 3;
 constexpr int kGasReserveRecord = 4;
 constexpr int kCustomAlgorithm = 2;
 
-// A message naming the file, and the reason where there is one.
-void TellAboutFile(int id, const std::string& path, const std::string& reason = {}) {
-  platform::AskUser(FormatC(ResourceFormat(id).c_str(), FileNameAsShown(path).c_str(), reason.c_str()),
+// A message naming the file.
+void TellAboutFile(int id, const std::string& path) {
+  platform::AskUser(FormatC(ResourceFormat(id).c_str(), FileNameAsShown(path).c_str()),
                     platform::mb::kOk | platform::mb::kIconExclamation);
 }
 
@@ -102,7 +102,7 @@ bool CPlanGroup::ReadFileToLoad(const std::string& path, std::string_view kind, 
       LogText("File opened OK");
       return true;
     case RecordFileRead::kCannotOpen:
-      TellAboutFile(IDS_MSG_FILE_NOT_OPENED, path, error);
+      TellFileNotOpened(path, error);
       LogText("Unable to open data file " + path);
       LogText(error);
       SetLoadInProgress(false, std::string(operation) + " Unable to open file");

@@ -141,7 +141,7 @@ bool CPlanGroup::ReviewLogFile(const std::string& path) {
     if (loaded) {
       Log(FormatC("Log file %s holds no samples between the dive's start and end", path.c_str()), kLoadingLog);
     }
-    platform::AskUser(ResourceString(IDS_MSG_UNABLE_TO_OPEN_FILE), platform::mb::kOk | platform::mb::kIconExclamation);
+    TellFileNotOpened(path, loaded ? ResourceString(IDS_MSG_LOG_HOLDS_NO_DIVE) : log.GetErrorText());
     Log(FormatC("Unable to open log file %s", path.c_str()), kLoadingLog);
     SetFlagLogged(m_loadInProgress, kLoadFlag, false, "CPlanGroup::ReviewLogFile() Unable to open file");
     return false;

@@ -207,6 +207,12 @@ RecordFileRead ReadRecordFile(const std::string& path, std::string_view kind, st
   return RecordFileRead::kRead;
 }
 
+void TellFileNotOpened(const std::string& path, const std::string& reason) {
+  platform::AskUser(FormatC(ResourceFormat(IDS_MSG_FILE_NOT_OPENED).c_str(), FileNameAsShown(path).c_str(),
+                            reason.c_str()),
+                    platform::mb::kOk | platform::mb::kIconExclamation);
+}
+
 void TellFileTooLarge(const std::string& path, const std::string& reason) {
   TheDebugLog().LogText("Unable to open " + path + " - " + reason);
   const std::string name = FileNameAsShown(path);

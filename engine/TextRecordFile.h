@@ -79,6 +79,9 @@ enum class RecordFileRead { kRead, kCannotOpen, kTooLarge, kWrongKind };
 RecordFileRead ReadRecordFile(const std::string& path, std::string_view kind, std::vector<std::string>& lines,
                               std::string& error, bool* lastLineEnded = nullptr);
 
+// Tells the user that the file could not be opened, naming it and giving the reason.
+void TellFileNotOpened(const std::string& path, const std::string& reason);
+
 // Tells the user, and logs, that the file was not opened because it is larger than its reader
 // takes; reason is the reader's.
 void TellFileTooLarge(const std::string& path, const std::string& reason);

@@ -693,6 +693,8 @@
 #define IDS_SETTING_BAILOUT_PREFIX          1898
 #define IDS_VALUE_OFF                       1899
 #define IDS_VALUE_ON                        1903
+#define IDS_MSG_NOT_A_GAS_MIX_LIST_FILE     1904
+#define IDS_MSG_LOG_HOLDS_NO_DIVE           1905
 
 // Messages of the import into a full plan and of one generated plan
 #define IDS_MSG_IMPORT_INTO_FULL_PLAN       1980

@@ -57,14 +57,14 @@ bool LoadGasMixList(const std::string& path, BailoutGasListModel& list) {
   switch (ReadGasMixListFile(path, contents)) {
     case GasMixListRead::kRead: break;
     case GasMixListRead::kCannotOpen:
-      ShowMessage(ResourceString(IDS_MSG_UNABLE_TO_OPEN_FILE));
+      TellFileNotOpened(path, contents.error);
       TheDebugLog().Log("Unable to open gas mix list file %s", path.c_str());
       return false;
     case GasMixListRead::kTooLarge:
       TellFileTooLarge(path, contents.error);
       return false;
     case GasMixListRead::kInvalid:
-      ShowMessage(ResourceString(IDS_MSG_INVALID_GAS_MIX_LIST_FILE));
+      ShowMessage(FormatC(ResourceFormat(IDS_MSG_NOT_A_GAS_MIX_LIST_FILE).c_str(), FileNameAsShown(path).c_str()));
       TheDebugLog().Log("Invalid gas mix list file %s", path.c_str());
       return false;
   }

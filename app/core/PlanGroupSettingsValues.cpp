@@ -1,5 +1,6 @@
 #include "app/core/PlanGroupSettingsValues.h"
 
+#include "app/core/SettingFields.h"
 #include "engine/PlanGroup.h"
 #include "engine/Zhl16Coefficients.h"
 
@@ -10,6 +11,18 @@ PlanGroupSettingsValues PlanGroupSettingsOf(const CPlanGroup& plan) {
           plan.IsUseMaxPigtForGf()};
 }
 
+PlanGroupSettingsValues ConfirmedPlanGroupSettings(const PlanGroupSettingsValues& given,
+                                                   const PlanGroupSettingsNumbers& shown,
+                                                   const PlanGroupSettingsNumbers& read, UnitSystem units) {
+  PlanGroupSettingsValues confirmed = given;
+  confirmed.cylinderWorkingPressureBar =
+      ChosenSettingValue(setting_fields::kCylinderPressure, units, given.cylinderWorkingPressureBar,
+                         shown.cylinderWorkingPressure, read.cylinderWorkingPressure);
+  confirmed.gasReservePercent = ChosenSettingValue(setting_fields::kGasReserve, units, given.gasReservePercent,
+                                                   shown.gasReservePercent, read.gasReservePercent);
+  return confirmed;
+}
+
 bool ApplyPlanGroupSettings(const PlanGroupSettingsValues& values, CPlanGroup& plan) {
   if (values == PlanGroupSettingsOf(plan)) return false;
   plan.SetAlgorithm(values.algorithm);
@@ -17,6 +30,7 @@ bool ApplyPlanGroupSettings(const PlanGroupSettingsValues& values, CPlanGroup& p
   plan.SetCylinderWorkingPressure(values.cylinderWorkingPressureBar);
   plan.SetGasReserve(values.gasReservePercent);
   plan.SetUseMaxPigtForGf(values.useMaxPigtForGf);
+  plan.SetModified(true);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "app/core/SettingFields.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/support/Rounding.h"
@@ -35,6 +36,13 @@ double ShownInUnits(const SettingFieldFormat& field, double shownValue, UnitSyst
   if (field.quantity == SettingQuantity::kAsStored) return shownValue;
   if (units == UnitSystem::kImperial) return ShownSettingValue(field.quantity, shownValue, units);
   return RoundToStep(EngineSettingValue(field.quantity, shownValue, UnitSystem::kImperial), std::fabs(field.metric.step));
+}
+
+double ChosenSettingValue(const SettingFieldFormat& field, UnitSystem units, double exactValue, double shownValue,
+                          double readValue) {
+  if (readValue == shownValue) return exactValue;
+  const SpinFormat& format = field.In(units);
+  return EngineSettingValue(field.quantity, std::clamp(readValue, format.minimum, format.maximum), units);
 }
 
 namespace setting_fields {

@@ -31,6 +31,11 @@ double ShownSettingValue(SettingQuantity quantity, double engineValue, UnitSyste
 // The value a field shows in the engine's unit: imperial lengths and rates × 0.30705, SAC rates
 // × 28.31685, pressures × 0.06894757.
 double EngineSettingValue(SettingQuantity quantity, double shownValue, UnitSystem units);
+// The value of a field confirmed with OK, in the engine's unit: exactValue, the value the field was
+// given, while the field still reads shownValue, what it showed for it (rounded in other units, or
+// outside the field's range); else readValue, what it reads, brought into the field's range.
+double ChosenSettingValue(const SettingFieldFormat& field, UnitSystem units, double exactValue, double shownValue,
+                          double readValue);
 // What a field shows after a switch to units of the value it showed in the other units: to
 // imperial as ShownSettingValue, to metric the engine value rounded to the field's metric step.
 double ShownInUnits(const SettingFieldFormat& field, double shownValue, UnitSystem units);

@@ -143,10 +143,14 @@ TEST_F(GasMixListFileTest, DamagedFilesGiveTheirMessageAndLeaveTheListAsItWas) {
                                    std::string(""), std::string("Gas Mi"), std::string("\0\xff\xfe\x01junk", 9)}) {
     EXPECT_EQ(Loaded(wrong, false).Rows(), (Rows{"Air", "18/45"}));
   }
-  EXPECT_EQ(Told(), (std::vector<std::string>{"Unable to open data file.", "Unable to open data file.",
-                                              "Invalid Bailout Gas Mix List file", "Invalid Bailout Gas Mix List file",
-                                              "Invalid Bailout Gas Mix List file", "Invalid Bailout Gas Mix List file",
-                                              "Invalid Bailout Gas Mix List file"}));
+  const std::string notAList =
+      "list.ccg cannot be opened: it is not a gas mix list file (its first line is not \"Gas Mix List\").";
+  EXPECT_EQ(Told(), (std::vector<std::string>{
+                        "missing.ccg cannot be opened.\n\nCannot open " + Path("missing.ccg") + ": " +
+                            std::strerror(ENOENT),
+                        folders.Root().filename().string() + " cannot be opened.\n\nNot a regular file: " +
+                            folders.Root().string() + ": " + std::strerror(EISDIR),
+                        notAList, notAList, notAList, notAList, notAList}));
   EXPECT_EQ(userInterface.questions[0].flags, platform::mb::kOk | platform::mb::kIconExclamation);
   userInterface.questions.clear();
 

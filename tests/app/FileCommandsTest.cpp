@@ -78,7 +78,7 @@ TEST(FileCommands, OpenAsksAgainAfterACancelledSaveAndTheRecentFilesDropWhatNoLo
       .Answer(wxID_CANCEL)          // ... the Save As dialog
       .Answer(wxID_NO)              // asked again: no
       .AnswerFile(saturday.string())  // the Open dialog
-      .Answer(wxID_OK);             // the recent file that is gone: "Unable to open data file."
+      .Answer(wxID_OK);             // the recent file that is gone: "Gone.ccp cannot be opened."
   AgreeToTheDisclaimer(run)
       .Then("the main window on the screen", [] { return MainWindow() != nullptr && MainWindow()->IsShownOnScreen(); },
             [&] {
@@ -103,7 +103,8 @@ TEST(FileCommands, OpenAsksAgainAfterACancelledSaveAndTheRecentFilesDropWhatNoLo
         RunCommand(ID_FILE_MRU_FILE1 + 1);
       })
       .Then("the plan that is gone refused", [&] { return run.NativeDialogs().size() == 5; }, [&] {
-        EXPECT_EQ(run.NativeDialogs()[4], "Unable to open data file.");
+        EXPECT_EQ(run.NativeDialogs()[4], "Gone.ccp cannot be opened.\n\nCannot open " + gone.string() + ": " +
+                                              std::strerror(ENOENT));
         EXPECT_EQ(RecentFileMenu(), (std::vector<std::string>{"&1 " + saturday.string(),
                                                               "&2 " + (plans / "Sunday.ccp").string()}));
         EXPECT_EQ(MainWindow()->GetTitle(), "Velmar Tessaline v1.0.0.1");
@@ -287,7 +288,10 @@ TEST(FileCommands, ALoopOfLinksOrANameTooLongIsRefusedWithItsReasonAndThePlanSta
   // A name that fits until the dialog's extension is added.
   const long nameMax = ::pathconf(links.c_str(), _PC_NAME_MAX);
   const std::string tooLong = (links / std::string(static_cast<std::size_t>(nameMax) - 2, 'p')).string();
-  const std::string kCannotOpen = "Unable to open data file.";
+  // A file that cannot be opened is named, with the system's reason after it.
+  auto cannotOpen = [](const std::string& told, const std::string& name) {
+    return told.rfind(name + " cannot be opened.\n\n", 0) == 0;
+  };
   // What a refused save tells, in the user's language for the system's part: read once the
   // toolkit has set the program's locale.
   auto cannotWrite = [&](const std::string& name, int code) {
@@ -319,8 +323,8 @@ TEST(FileCommands, ALoopOfLinksOrANameTooLongIsRefusedWithItsReasonAndThePlanSta
         EXPECT_EQ(told[3], cannotWrite("a.ccp", ELOOP));
         EXPECT_EQ(told[5], cannotWrite("self.ccp", ELOOP));
         EXPECT_EQ(told[7], cannotWrite("a.ccp", ELOOP));
-        EXPECT_EQ(told[9], kCannotOpen);
-        EXPECT_EQ(told[11], kCannotOpen);
+        EXPECT_TRUE(cannotOpen(told[9], "self.ccp")) << told[9];
+        EXPECT_TRUE(cannotOpen(told[11], "b.ccp")) << told[11];
         EXPECT_EQ(Plan().GetDiveCount(), 1);
         EXPECT_EQ(MainWindow()->GetTabCount(), 1);
         EXPECT_EQ(Plan().GetDivePlan(0)->GetGfLow(), 30);
@@ -354,7 +358,8 @@ TEST(FileCommands, ALoopOfLinksOrANameTooLongIsRefusedWithItsReasonAndThePlanSta
         const std::vector<std::string>& told = run.NativeDialogs();
         for (std::size_t command = 0; command < 4; ++command) {
           EXPECT_EQ(told[14 + 3 * command], kModifiedQuestion) << command;
-          EXPECT_EQ(told[16 + 3 * command], kCannotOpen) << command;
+          const char* const names[] = {"self.ccp", "a.ccp", "self.ccp", "b.ccp"};
+          EXPECT_TRUE(cannotOpen(told[16 + 3 * command], names[command])) << told[16 + 3 * command];
         }
         // Open and Review Log File begin with a new plan, whose changes were given up.
         EXPECT_EQ(Plan().GetDiveCount(), 1);

@@ -4,6 +4,9 @@
 
 #include <wx/textctrl.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/DivePlannerDlg.h"
 #include "app/LiabilityRichEdit.h"
 #include "engine/PlanGroup.h"
@@ -215,5 +218,6 @@ TEST(Startup, AnUnreadablePlanOnTheCommandLineLeavesOneNewDive) {
         MainWindow()->Close();
       });
   EXPECT_EQ(run.Run({"--no-splash", plan}), 0);
-  EXPECT_EQ(run.NativeDialogs(), std::vector<std::string>{"Unable to open data file."});
+  EXPECT_EQ(run.NativeDialogs(), std::vector<std::string>{"missing.ccp cannot be opened.\n\nCannot open " + plan + ": " +
+                                                          std::strerror(ENOENT)});
 }

@@ -23,11 +23,12 @@ if [[ ${1:-} == --inside ]]; then
   prepare_user "$scratch"
   program_output=$scratch/program.out
   message_or_end() { active_window_named '^Velmar Tessaline$' || ended "$pid"; }
-  message_or_end_or() { message_or_end || "$@"; }
   close_window() { wmctrl -i -c "$1"; }
   viewer_shown() { xdotool search --onlyvisible --name 'Viewer$' >/dev/null; }
   viewer_message_or_end() { viewer_shown || message_or_end; }
-  main_window_back() { no_window_named '^Preferences$' && active_window_named 'Velmar Tessaline v'; }
+  # This run of the program has logged a failed settings write (logged holds the count before it).
+  write_failed() { (($(failed_settings_writes) > logged)); }
+  write_failed_or_end() { write_failed || ended "$pid"; }
 
   start_window_manager
   # On a failure, what the program wrote and logged.
@@ -53,11 +54,11 @@ if [[ ${1:-} == --inside ]]; then
   messages=0
   ends_after() {
     local case=$1 held=$2
-    if [[ $held == held ]]; then
-      wait_for "message or end ($case)" message_or_end
-    else
-      wait_for "message, end or the main window back ($case)" message_or_end_or main_window_back
-    fi
+    # The first failed write of a run is told, once the window that could not save has gone: the
+    # program holds what it tells while a window closes, and tells it after. Until then the main
+    # window may be active again, with the message still to come.
+    wait_for "failed settings write or end ($case)" write_failed_or_end
+    wait_for "message or end ($case)" message_or_end
     if ! ended "$pid"; then
       local box
       box=$(xdotool getactivewindow)
@@ -74,7 +75,7 @@ if [[ ${1:-} == --inside ]]; then
     local status=0
     wait "$pid" || status=$?
     ((status == 0)) || { echo "FAILED: the program ended with status $status ($case)"; exit 1; }
-    if (($(failed_settings_writes) <= logged)); then
+    if ! write_failed; then
       echo "FAILED: the log holds no failed settings write ($case)"
       exit 1
     fi

@@ -843,7 +843,9 @@ TEST_F(PlanFilesTest, APlanCutAtAnyByteOpensWithWhatItHoldsAndSaysWhenItWasCutSh
       EXPECT_EQ(told[0], cutShortStart + (dives == 1 ? "1 dive has been read."
                                                      : std::to_string(dives) + " dives have been read."));
       EXPECT_LE(told.size(), 2u);
-      if (told.size() == 2) EXPECT_EQ(told[1].rfind("Some values in cut.ccp cannot be used", 0), 0u);
+      if (told.size() == 2) {
+        EXPECT_EQ(told[1].rfind("Some values in cut.ccp cannot be used", 0), 0u);
+      }
     } else {
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     }

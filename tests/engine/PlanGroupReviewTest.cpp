@@ -407,7 +407,12 @@ TEST_F(PlanGroupReviewTest, AFailedReviewLeavesThePlanAsItWas) {
     EXPECT_EQ(Snapshot(plan), before);
     ASSERT_EQ(userInterface.questions.size(), 1u);
     EXPECT_EQ(userInterface.questions[0].caption, "Velmar Tessaline");
-    EXPECT_EQ(userInterface.questions[0].text, "Unable to open data file.");
+    const std::string name = std::filesystem::path(path).filename().string();
+    EXPECT_EQ(userInterface.questions[0].text.rfind(name + " cannot be opened.\n\n", 0), 0u);
+    if (name == "no-samples.ccl") {
+      EXPECT_EQ(userInterface.questions[0].text, name + " cannot be opened.\n\nThe log holds no samples between the "
+                                                        "start and the end of its dive.");
+    }
     EXPECT_EQ(userInterface.questions[0].flags, platform::mb::kOk | platform::mb::kIconExclamation);
     EXPECT_TRUE(Posted().empty());
     EXPECT_NE(LogText().find("Unable to open log file " + path + "\n"

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "tests/engine/DiveTestSupport.h"
 
@@ -56,6 +57,36 @@ TEST_F(TissueModelTest, AnHourAtSetPoint14AccumulatesStepByStep) {
   EXPECT_NEAR(dive.GetStepCns(3600), 0.400, 1e-9);
   EXPECT_NEAR(dive.GetStepOtu(3600), 97.92, 0.005);
   EXPECT_EQ(dive.GetStepPpo2(1), 1.4);
+}
+
+TEST_F(TissueModelTest, EachLegOnOneDiluentBreathesItsOwnSetPoint) {
+  // Air as diluent: 5 min to and at 20 m on 0.7 bar (60 s down at 20 m/min), 30 min there on
+  // 1.3 bar, 84 s up to 6 m at 10 m/min still on 1.3 bar, 5 min there on 0.7 bar, 36 s up.
+  CDivePlan dive = MadeDive();
+  AddUserPoint(dive, 20, 300, 21, 0, true, 0.7);
+  AddUserPoint(dive, 20, 1800, 21, 0, true, 1.3);
+  AddUserPoint(dive, 6, 300, 21, 0, true, 0.7);
+  ASSERT_TRUE(Calculate(dive));
+  ASSERT_EQ(dive.GetLastStepTime(), 2520);
+  ASSERT_EQ(dive.GetStepTime(2520), 2520);
+  const std::array<std::pair<int, double>, 5> ppo2AtSecond = {
+      {{1, 0.7}, {301, 1.3}, {2184, 1.3}, {2185, 0.7}, {2520, 0.7}}};
+  for (const auto& [second, ppo2] : ppo2AtSecond) EXPECT_EQ(dive.GetStepPpo2(second), ppo2) << second;
+  // At 20 m the diluent's nitrogen takes what the set-point and water vapour leave of
+  // 970 + 2000 mbar; against 1 bar at the surface the EAD is ((3 - set-point) / 0.79 - 1) x 10.
+  EXPECT_NEAR(dive.GetStepInspiredNitrogen(300), 2970 - 56.7 - 700, 1e-9);
+  EXPECT_NEAR(dive.GetStepEad(300), (2.3 / 0.79 - 1) * 10, 1e-9);
+  EXPECT_NEAR(dive.GetStepInspiredNitrogen(2100), 2970 - 56.7 - 1300, 1e-9);
+  EXPECT_NEAR(dive.GetStepEad(2100), (1.7 / 0.79 - 1) * 10, 1e-9);
+  // CNS limits 570 min at 0.7 bar and 180 min at 1.3 bar; OTU a minute (0.2 / 0.5)^(5/6) =
+  // 0.46600 at 0.7 bar and (0.8 / 0.5)^(5/6) = 1.47945 at 1.3 bar. The dive breathes 0.7 bar
+  // for 5 + 5 + 0.6 min and 1.3 bar for 30 + 1.4 min: CNS 19.3 %, OTU 51.39.
+  EXPECT_NEAR(dive.GetStepCns(300), 5.0 / 570, 1e-9);
+  EXPECT_NEAR(dive.GetStepOtu(300), 5 * 0.46600, 0.0001);
+  EXPECT_NEAR(dive.GetStepCns(2184), 5.0 / 570 + 31.4 / 180, 1e-9);
+  EXPECT_NEAR(dive.GetStepOtu(2184), 5 * 0.46600 + 31.4 * 1.47945, 0.0005);
+  EXPECT_NEAR(dive.GetFinalCns(), 10.6 / 570 + 31.4 / 180, 1e-9);
+  EXPECT_NEAR(dive.GetFinalOtu(), 10.6 * 0.46600 + 31.4 * 1.47945, 0.0005);
 }
 
 TEST_F(TissueModelTest, InspiredPressuresOnOpenAndClosedCircuit) {
