@@ -6,7 +6,8 @@
 #   pop-up comes, Escape closes it and does nothing more, and the window's keys act again.
 # - The print preview opened from the table viewer by Alt+V, twice: active and inside the viewer
 #   each time; PageDown moves its page, Escape (then its close box) closes it, and the viewer's
-#   Alt+V and Alt+X act after it.
+#   Alt+V and Alt+X act after it. Opened a third time by a click on Print Preview and closed,
+#   Space opens it again: the keys went back to the button that had them.
 # - File > Open reading a plan, File > Open reading a damaged file (its message answered) and a
 #   recent file that has gone (its message answered), each in a run of its own: Escape then ends
 #   the program with status 0.
@@ -138,6 +139,22 @@ if [[ ${1:-} == --inside ]]; then
   wmctrl -i -c "$preview"
   wait_for "print preview closed by its close box" ended_window "$preview"
   wait_for "viewer active after its second print preview" active_window_named 'Viewer$'
+
+  # A click on Print Preview, at (167, 314) of the viewer's 480 x 330 units, puts the keys on the
+  # button as it opens the preview. Once the preview has closed, Space opens it again only if the
+  # viewer gave the keys back to that button, and not to its first control, the document.
+  click_in "$(xdotool getactivewindow)" 167 314 480 330
+  wait_for "print preview opened by a click on Print Preview" active_window_named 'Preview$'
+  preview=$(xdotool getactivewindow)
+  xdotool key Escape
+  wait_for "print preview opened by a click closed by Escape" ended_window "$preview"
+  wait_for "viewer active after the print preview opened by a click" active_window_named 'Viewer$'
+  xdotool key space
+  wait_for "print preview opened by Space on the button that had the keys" active_window_named 'Preview$'
+  preview=$(xdotool getactivewindow)
+  xdotool key Escape
+  wait_for "print preview opened by Space closed by Escape" ended_window "$preview"
+  wait_for "viewer active after the print preview opened by Space" active_window_named 'Viewer$'
   xdotool key alt+x
   wait_for "viewer closed by Alt+X" no_window_named 'Viewer$'
   wait_for "main window after the viewer" main_active

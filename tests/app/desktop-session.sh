@@ -10,8 +10,16 @@ readonly kTimeoutSec=60
 # The whole screen as a PNG file.
 save_screenshot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$1"; }
 
-# Waits until the command succeeds, or fails the test after the time-out, leaving a screenshot in
-# $screenshot.
+# What the screen held when a wait failed: the active window and the windows the window manager
+# framed, with their titles.
+describe_screen() {
+  echo "The active window: $(xdotool getactivewindow getwindowname 2>&1 || true)"
+  echo "The windows framed:"
+  wmctrl -l 2>&1 || true
+}
+
+# Waits until the command succeeds, or fails the test after the time-out, telling what the screen
+# held and leaving a screenshot in $screenshot.
 wait_for() {
   local what=$1
   shift
@@ -19,6 +27,7 @@ wait_for() {
   until "$@" >/dev/null 2>&1; do
     if ((SECONDS >= deadline)); then
       echo "FAILED: no $what within ${kTimeoutSec} s"
+      describe_screen
       save_screenshot "$screenshot"
       exit 1
     fi
