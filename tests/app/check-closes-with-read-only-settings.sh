@@ -24,6 +24,7 @@ if [[ ${1:-} == --inside ]]; then
   program_output=$scratch/program.out
   message_or_end() { active_window_named '^Velmar Tessaline$' || ended "$pid"; }
   close_window() { wmctrl -i -c "$1"; }
+  window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
   viewer_shown() { xdotool search --onlyvisible --name 'Viewer$' >/dev/null; }
   viewer_message_or_end() { viewer_shown || message_or_end; }
   # This run of the program has logged a failed settings write (logged holds the count before it).
@@ -68,8 +69,10 @@ if [[ ${1:-} == --inside ]]; then
       xdotool key Return
       wait_for "message answered ($case)" no_window_named '^Velmar Tessaline$'
     fi
+    # The script saw the viewer before the program did, which then held the request after all:
+    # the main window may be going already, and a request to it fails without harm.
     if [[ $held == no ]] && ! ended "$pid"; then
-      close_window "$main"
+      close_window "$main" || window_gone "$main"
     fi
     wait_for "end of the program; the close request was lost ($case)" ended "$pid"
     local status=0
