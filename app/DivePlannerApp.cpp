@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/LiabilityRichEdit.h"
 #include "app/SplashWnd.h"
@@ -60,6 +62,8 @@ bool CDivePlannerApp::OnInit() {
   InstallSettingsFaultReport(&settingsFaults);
   platform::SetFileWarningReport([](const std::string& warning) { TheDebugLog().LogText("Warning: " + warning); });
 
+  // Read before anything is written: a write keeps the damaged file aside and drops these lines.
+  const std::vector<std::string> unreadableSettings = platform::Registry().RefusedLines();
   if (!AgreedToDisclaimer()) return true;  // OnRun ends the program at once
   agreed_ = true;
   CSplashWnd::SetEnabled(commandLine_.showSplash);
@@ -81,6 +85,7 @@ bool CDivePlannerApp::OnInit() {
     return false;
   }
   window->Show();
+  TellUnreadableSettings(platform::Registry().File(), unreadableSettings);
   return true;
 }
 

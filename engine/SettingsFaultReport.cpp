@@ -1,6 +1,9 @@
 #include "engine/SettingsFaultReport.h"
 
+#include <algorithm>
+
 #include "engine/NumberText.h"
+#include "engine/TextRecordFile.h"
 #include "engine/support/DebugLog.h"
 #include "platform/UserInterface.h"
 #include "resources/ProgramResources.h"
@@ -17,6 +20,18 @@ void CSettingsFaultReport::Report(const platform::RegistryFault& fault) {
   TheDebugLog().LogText("Unable to write settings file " + file + " - " + fault.detail);
   if (userTold_.exchange(true)) return;
   platform::TellUser(FormatC(ResourceFormat(IDS_MSG_SETTINGS_NOT_SAVED).c_str(), file.c_str(), fault.detail.c_str()),
+                     platform::mb::kIconExclamation);
+}
+
+void TellUnreadableSettings(const std::filesystem::path& file, const std::vector<std::string>& refused) {
+  constexpr std::size_t kLinesShown = 5;
+  if (refused.empty()) return;
+  std::string lines;
+  for (std::size_t i = 0; i < std::min(refused.size(), kLinesShown); ++i) {
+    lines += FileTextToUtf8(refused[i].substr(0, 80)) + "\n";
+    TheDebugLog().LogText("Settings line refused - " + refused[i]);
+  }
+  platform::TellUser(FormatC(ResourceFormat(IDS_MSG_SETTINGS_LINES_REFUSED).c_str(), file.c_str(), lines.c_str()),
                      platform::mb::kIconExclamation);
 }
 

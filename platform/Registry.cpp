@@ -193,6 +193,11 @@ const RegistryValue* RegistryStore::Find(std::string_view keyPath, std::string_v
   return Current().Find(keyPath, valueName);
 }
 
+std::vector<std::string> RegistryStore::RefusedLines() const {
+  std::lock_guard guard(mutex_);
+  return Current().RefusedLines();
+}
+
 std::optional<std::uint32_t> RegistryStore::ReadDword(std::string_view keyPath, std::string_view valueName) const {
   std::lock_guard guard(mutex_);
   const RegistryValue* value = Find(keyPath, valueName);

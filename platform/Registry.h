@@ -74,6 +74,8 @@ class RegistryStore {
   bool EditStrings(std::string_view keyPath, const std::vector<std::string>& valueNames, const StringValuesEdit& edit);
 
   const std::filesystem::path& File() const { return file_; }
+  // The first lines of the file that cannot be read; none for a sound or a missing file.
+  std::vector<std::string> RefusedLines() const;
 
  private:
   struct CachedDocument;

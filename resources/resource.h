@@ -697,6 +697,7 @@
 #define IDS_MSG_LOG_HOLDS_NO_DIVE           1905
 #define IDS_MSG_NOT_A_TABLE_SETTINGS_FILE   1906
 #define IDS_MSG_STORED_CUSTOM_VALUES_NOT_USED 1907
+#define IDS_MSG_SETTINGS_LINES_REFUSED      1908
 
 // Messages of the import into a full plan and of one generated plan
 #define IDS_MSG_IMPORT_INTO_FULL_PLAN       1980

@@ -99,6 +99,22 @@ TEST_F(SettingsFaultReportTest, ARefusedLineIsLoggedWithItsCopy) {
   EXPECT_NE(log.find("Settings line refused - \"GF Low\"=dword:0000001\n"), std::string::npos) << log;
 }
 
+// What the defaults replace is told at start, before any write drops the lines.
+TEST_F(SettingsFaultReportTest, UnreadableLinesOfTheStoreAreToldAtStartAndASoundStoreIsNot) {
+  const std::filesystem::path file = folders.Config() / "registry.reg";
+  platform::RegistryStore store(file);
+  TellUnreadableSettings(file, store.RefusedLines());  // no file yet
+  WriteFileText(file, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Velmar]\r\n\"A\"=dword:00000001\r\n");
+  TellUnreadableSettings(file, store.RefusedLines());
+  EXPECT_TRUE(userInterface.questions.empty());
+  WriteFileText(file, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Velmar]\r\n\"GF Low\"=dword:0000001\r\n");
+  TellUnreadableSettings(file, store.RefusedLines());
+  ASSERT_EQ(userInterface.questions.size(), 1u);
+  EXPECT_EQ(userInterface.questions[0].text, "The settings file " + file.string() + " holds lines that cannot be read:\n\n"
+                                             "\"GF Low\"=dword:0000001\n\nThe planner uses its defaults for what they "
+                                             "held. Check your preferences and the settings of new dives before you dive.");
+}
+
 TEST_F(SettingsFaultReportTest, ALockHeldPastTheWaitLimitIsToldAndLoggedAsAFailedWrite) {
   const std::filesystem::path file = folders.Config() / "registry.reg";
   const std::filesystem::path lockFile = folders.Config() / "registry.reg.lock";
