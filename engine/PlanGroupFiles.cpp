@@ -31,12 +31,6 @@ constexpr int kCylinderPressureRecord = 3;
 constexpr int kGasReserveRecord = 4;
 constexpr int kCustomAlgorithm = 2;
 
-// A message naming the file.
-void TellAboutFile(int id, const std::string& path) {
-  platform::AskUser(FormatC(ResourceFormat(id).c_str(), FileNameAsShown(path).c_str()),
-                    platform::mb::kOk | platform::mb::kIconExclamation);
-}
-
 void LogText(const std::string& text) { CPlanGroup::Log(text, kFileLog); }
 
 int CountDives(const std::vector<std::string>& lines) {

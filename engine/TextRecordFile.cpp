@@ -207,10 +207,13 @@ RecordFileRead ReadRecordFile(const std::string& path, std::string_view kind, st
   return RecordFileRead::kRead;
 }
 
-void TellFileNotOpened(const std::string& path, const std::string& reason) {
-  platform::AskUser(FormatC(ResourceFormat(IDS_MSG_FILE_NOT_OPENED).c_str(), FileNameAsShown(path).c_str(),
-                            reason.c_str()),
+void TellAboutFile(int messageId, const std::string& path, const std::string& detail) {
+  platform::AskUser(FormatC(ResourceFormat(messageId).c_str(), FileNameAsShown(path).c_str(), detail.c_str()),
                     platform::mb::kOk | platform::mb::kIconExclamation);
+}
+
+void TellFileNotOpened(const std::string& path, const std::string& reason) {
+  TellAboutFile(IDS_MSG_FILE_NOT_OPENED, path, reason);
 }
 
 void TellFileTooLarge(const std::string& path, const std::string& reason) {

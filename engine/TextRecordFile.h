@@ -79,6 +79,9 @@ enum class RecordFileRead { kRead, kCannotOpen, kTooLarge, kWrongKind };
 RecordFileRead ReadRecordFile(const std::string& path, std::string_view kind, std::vector<std::string>& lines,
                               std::string& error, bool* lastLineEnded = nullptr);
 
+// Tells the user the message of the string id, whose first "%s" is the file's name as shown and
+// whose second, where it has one, the detail.
+void TellAboutFile(int messageId, const std::string& path, const std::string& detail = {});
 // Tells the user that the file could not be opened, naming it and giving the reason.
 void TellFileNotOpened(const std::string& path, const std::string& reason);
 

@@ -64,7 +64,7 @@ bool LoadGasMixList(const std::string& path, BailoutGasListModel& list) {
       TellFileTooLarge(path, contents.error);
       return false;
     case GasMixListRead::kInvalid:
-      ShowMessage(FormatC(ResourceFormat(IDS_MSG_NOT_A_GAS_MIX_LIST_FILE).c_str(), FileNameAsShown(path).c_str()));
+      TellAboutFile(IDS_MSG_NOT_A_GAS_MIX_LIST_FILE, path);
       TheDebugLog().Log("Invalid gas mix list file %s", path.c_str());
       return false;
   }

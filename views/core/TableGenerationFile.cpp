@@ -9,7 +9,6 @@
 #include "engine/NumberText.h"
 #include "engine/TextRecordFile.h"
 #include "engine/support/DebugLog.h"
-#include "platform/UserInterface.h"
 #include "resources/ProgramResources.h"
 #include "resources/resource.h"
 
@@ -79,8 +78,7 @@ class SettingsReader {
   void ReadField(GeneratorField field, const CTextRecord& record) {
     fieldRead_[field] = true;
     const bool minutes = field == kDurationStart || field == kDurationFinish || field == kDurationStep;
-    std::optional<double> value = record.ReadReal(2);
-    if (minutes) value = record.ReadInt(2);
+    const std::optional<double> value = minutes ? std::optional<double>(record.ReadInt(2)) : record.ReadReal(2);
     if (!value || !page_.SetStored(field, *value)) NotUsed(field, record.GetRawFieldsFrom(2));
   }
 
@@ -168,8 +166,7 @@ bool ReadTableGenerationFile(const std::string& path, GeneratorPage& page) {
       TellFileTooLarge(path, error);
       return false;
     case RecordFileRead::kWrongKind:
-      platform::AskUser(FormatC(ResourceFormat(IDS_MSG_NOT_A_TABLE_SETTINGS_FILE).c_str(), FileNameAsShown(path).c_str()),
-                        platform::mb::kOk | platform::mb::kIconExclamation);
+      TellAboutFile(IDS_MSG_NOT_A_TABLE_SETTINGS_FILE, path);
       Log("Invalid table generation settings file " + path);
       return false;
   }
