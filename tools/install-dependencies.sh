@@ -25,8 +25,9 @@ packages=(
   # The help book and the package's archives, written the same wherever and whenever they are
   # made, and the checks of the icons and of the package's times, owners and modes
   python3
-  # The program driven by keys through the X server under a window manager, and its screenshot
-  openbox xdotool x11-apps
+  # The program driven by keys through the X server under a window manager, its screenshot, and
+  # the text of a field read back through the selection
+  openbox xdotool x11-apps xclip
   # A window manager's close request sent through the X server by the window tests, and by the
   # window manager itself at a test's request
   libx11-dev wmctrl

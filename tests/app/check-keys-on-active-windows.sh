@@ -53,16 +53,6 @@ if [[ ${1:-} == --inside ]]; then
     echo "$what: the pop-up came, and Escape closed it alone"
   }
 
-  # The picture of the window, which stays the same across two looks once drawn (in picture).
-  look() { xwd -id "$1" -silent | md5sum; }
-  drawn_and_still() {
-    local first
-    readable "$1" || return 1
-    first=$(look "$1")
-    sleep 0.3
-    picture=$(look "$1")
-    [[ $first == "$picture" ]]
-  }
   changed_from() { [[ $(look "$1") != "$2" ]]; }
   # The active window's frame lies inside the frame given ("left,top,right,bottom").
   inside() {
@@ -86,11 +76,7 @@ if [[ ${1:-} == --inside ]]; then
   open_file() {
     xdotool key ctrl+o
     wait_for "Open dialog ($1)" active_window_named '^Select dive plan file'
-    xdotool key ctrl+l
-    xdotool type --delay 20 "$1"
-    # The dialog completes the name as it reads the folders: Return once it has done so.
-    wait_for "name typed in the Open dialog ($1)" drawn_and_still "$(xdotool getactivewindow)"
-    xdotool key Return
+    open_in_file_dialog "$1"
     wait_for "Open dialog closed ($1)" no_window_named '^Select dive plan file'
   }
   # A run of the program with the arguments given, in the home of the test, on the main window.

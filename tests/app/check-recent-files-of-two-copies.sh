@@ -46,9 +46,7 @@ if [[ ${1:-} == --inside ]]; then
     wait_for "File menu in $copy" menu_open
     xdotool key o
     wait_for "Open dialog in $copy" active_window_named 'Select dive plan file to open'
-    xdotool key ctrl+l
-    xdotool type --delay 20 "$path"
-    xdotool key Return
+    open_in_file_dialog "$path"
     wait_for "$(basename "$path") open in $copy" active_window_named " - $(basename "$path")\$"
   }
   # Ends the copy by a close request from the window manager, as a click on its close box does.

@@ -35,6 +35,59 @@ wait_for() {
   done
 }
 
+# The picture of a window, which stays the same across two looks once drawn (in picture).
+look() { xwd -id "$1" -silent | md5sum; }
+drawn_and_still() {
+  local first
+  readable "$1" || return 1
+  first=$(look "$1")
+  sleep 0.3
+  picture=$(look "$1")
+  [[ $first == "$picture" ]]
+}
+
+# The Open dialog's location field holds exactly the text given. Selected whole, the field offers
+# its text as the primary selection.
+location_field_holds() {
+  xdotool key ctrl+a
+  [[ $(timeout 5 xclip -o -selection primary 2>/dev/null) == "$1" ]]
+}
+open_dialog_gone() { ! active_window_named '^Select dive plan file'; }
+# Waits up to a third of the time-out for the command to succeed.
+succeeds_soon() {
+  local deadline=$((SECONDS + kTimeoutSec / 3))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.2
+  done
+}
+
+# Names the file in the active Open dialog through its location field and opens it by Return.
+# Keys typed while the dialog still sets itself up can go to its file list, so the name is typed
+# again, over what the field holds, until the field holds it. The dialog takes Return only once
+# it has read the folders the name passes through, which it shows as it goes: Return waits until
+# the dialog is drawn and still, and is pressed again while the dialog stays.
+open_in_file_dialog() {
+  local path=$1 dialog attempt
+  dialog=$(xdotool getactivewindow)
+  for attempt in 1 2 3; do
+    if ! location_field_holds "$path"; then
+      xdotool key ctrl+l ctrl+a
+      xdotool type --delay 20 "$path"
+      succeeds_soon location_field_holds "$path" || continue
+    fi
+    # End lifts the selection the check made, leaving the name as typed.
+    xdotool key End
+    wait_for "Open dialog still after $path was typed" drawn_and_still "$dialog"
+    xdotool key Return
+    succeeds_soon open_dialog_gone && return 0
+  done
+  echo "FAILED: the Open dialog did not open $path in $attempt tries"
+  describe_screen
+  save_screenshot "$screenshot"
+  exit 1
+}
+
 # The arguments of a script's run inside its desktop (PROGRAM PLAN_FILE LOG SCREENSHOT); the
 # program it starts into pid is ended however the script ends.
 take_inside_arguments() {
