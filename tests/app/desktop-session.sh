@@ -23,14 +23,19 @@ describe_screen() {
 wait_for() {
   local what=$1
   shift
-  local deadline=$((SECONDS + kTimeoutSec))
+  if ! succeeds_within "$kTimeoutSec" "$@"; then
+    echo "FAILED: no $what within ${kTimeoutSec} s"
+    describe_screen
+    save_screenshot "$screenshot"
+    exit 1
+  fi
+}
+# Whether the command succeeds within the seconds given, tried every fifth of a second.
+succeeds_within() {
+  local deadline=$((SECONDS + $1))
+  shift
   until "$@" >/dev/null 2>&1; do
-    if ((SECONDS >= deadline)); then
-      echo "FAILED: no $what within ${kTimeoutSec} s"
-      describe_screen
-      save_screenshot "$screenshot"
-      exit 1
-    fi
+    ((SECONDS < deadline)) || return 1
     sleep 0.2
   done
 }
@@ -53,14 +58,6 @@ location_field_holds() {
   [[ $(timeout 5 xclip -o -selection primary 2>/dev/null) == "$1" ]]
 }
 open_dialog_gone() { ! active_window_named '^Select dive plan file'; }
-# Waits up to a third of the time-out for the command to succeed.
-succeeds_soon() {
-  local deadline=$((SECONDS + kTimeoutSec / 3))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.2
-  done
-}
 
 # Names the file in the active Open dialog through its location field and opens it by Return.
 # Keys typed while the dialog still sets itself up can go to its file list, so the name is typed
@@ -71,16 +68,18 @@ open_in_file_dialog() {
   local path=$1 dialog attempt
   dialog=$(xdotool getactivewindow)
   for attempt in 1 2 3; do
+    # A Return the dialog took late has opened the file: no key may reach the window under it.
+    ! open_dialog_gone || return 0
     if ! location_field_holds "$path"; then
       xdotool key ctrl+l ctrl+a
       xdotool type --delay 20 "$path"
-      succeeds_soon location_field_holds "$path" || continue
+      succeeds_within $((kTimeoutSec / 3)) location_field_holds "$path" || continue
     fi
     # End lifts the selection the check made, leaving the name as typed.
     xdotool key End
     wait_for "Open dialog still after $path was typed" drawn_and_still "$dialog"
     xdotool key Return
-    succeeds_soon open_dialog_gone && return 0
+    succeeds_within $((kTimeoutSec / 3)) open_dialog_gone && return 0
   done
   echo "FAILED: the Open dialog did not open $path in $attempt tries"
   describe_screen
