@@ -113,6 +113,9 @@ TEST(BailoutGasListModelTest, GasesTheDiverDidNotTouchKeepTheirFractions) {
   EXPECT_EQ(list.DeleteRows({1}), 1);
   EXPECT_EQ(list.GetListText(), "21/0,50.5/0,18.5/45.5");
   EXPECT_EQ(ListOf("20.25/0.5").GetListText(), "20.25/0.5");
+  // Only a mix of exactly 21 % oxygen is Air: 21.01/0 keeps its own row and its fraction.
+  EXPECT_EQ(ListOf("21.0100/0,21/0").Rows(), (Rows{"Air", "21% Nitrox"}));
+  EXPECT_EQ(ListOf("21.0100/0,21/0").GetListText(), "21/0,21.01/0");
   // A percentage is read whole: trimix that loses its helium to a stray character is no gas.
   EXPECT_EQ(ListOf("18/4#,32/0").Rows(), (Rows{"Invalid", "32% Nitrox"}));
 }

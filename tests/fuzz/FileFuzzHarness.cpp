@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -171,6 +172,19 @@ GeneratorPage SavedAndRead(const GeneratorPage& page, const std::string& path) {
 }
 
 // Saves the list and loads the file into a new list.
+std::vector<std::string> Sorted(std::vector<std::string> texts) {
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+std::vector<std::string> ListItems(const std::string& listText) {
+  std::vector<std::string> items;
+  if (listText.empty()) return items;
+  const CSParser fields(listText, ',');
+  for (int i = 1; i <= fields.GetCount(); ++i) items.push_back(fields.GetField(i));
+  return items;
+}
+
 BailoutGasListModel SavedAndLoaded(const BailoutGasListModel& list, const std::string& path) {
   Require(SaveGasMixList(path, list));
   BailoutGasListModel loaded;
@@ -267,18 +281,20 @@ void RunGasMixListFile(const std::uint8_t* data, std::size_t size) {
     return;
   }
   Require(list.RowCount() <= kMaxGasMixListItems);
-  int gases = 0;
+  std::vector<std::string> gasRows;
   for (const std::string& row : list.Rows()) {
     CGas gas;
     if (row == "Invalid") continue;
-    Require(gas.Parse(row) && gas.GetName(false) == row);
-    ++gases;
+    Require(gas.Parse(row));
+    gasRows.push_back(row);
   }
-  // The first save keeps every gas and leaves out the rows that are none; it may reorder what the
-  // input wrote in another form ("+9/0" sorts before "50/0", "9/0" after it, "21'0" is no "21/0"
-  // to put first). From then on the list is settled: saving it again writes the same file.
+  // The first save keeps every gas with its exact mix and leaves out the rows that are none; it
+  // may reorder what the input wrote in another form ("+9/0" sorts before "50/0", "9/0" after it,
+  // "21'0" is no "21/0" to put first). From then on the list is settled: saving it again writes
+  // the same file.
   const BailoutGasListModel settled = SavedAndLoaded(list, ScratchFile("first.ccg"));
-  Require(settled.RowCount() == gases && !settled.IsInList("Invalid"));
+  Require(Sorted(settled.Rows()) == Sorted(gasRows));
+  Require(Sorted(ListItems(settled.GetListText())) == Sorted(ListItems(list.GetListText())));
   const BailoutGasListModel again = SavedAndLoaded(settled, ScratchFile("second.ccg"));
   SavedAndLoaded(again, ScratchFile("third.ccg"));
   Require(ReadScratch(ScratchFile("third.ccg")) == ReadScratch(ScratchFile("second.ccg")));
