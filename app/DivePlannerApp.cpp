@@ -7,6 +7,7 @@
 
 #include "app/LiabilityRichEdit.h"
 #include "app/SplashWnd.h"
+#include "app/core/StoredSettingsCheck.h"
 #include "controls/ButtonMnemonics.h"
 #include "engine/SettingsFaultReport.h"
 #include "engine/support/DebugLog.h"
@@ -86,6 +87,7 @@ bool CDivePlannerApp::OnInit() {
   }
   window->Show();
   TellUnreadableSettings(platform::Registry().File(), unreadableSettings);
+  TellStoredSettingsOutOfRange(DisplayUnits());
   return true;
 }
 

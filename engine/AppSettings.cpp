@@ -1,7 +1,9 @@
 #include "engine/AppSettings.h"
 
 #include <cmath>
+#include <algorithm>
 #include <limits>
+#include <mutex>
 
 #include "engine/NumberText.h"
 #include "engine/support/DebugLog.h"
@@ -28,14 +30,49 @@ GasSwitchSettings MakeGasSwitchSettings(const char* name, const char* firstSwitc
 
 double StoredInRange(const CRegSettingDword& setting, double value, const SettingRange& range) {
   const double kept = range.Clamp(value);
-  if (kept != value) {
-    TheDebugLog().LogText(FormatC("Setting %s\\%s value %g out of range - %g used", setting.GetKeyPath().c_str(),
-                                  setting.GetValueName().c_str(), value, kept));
-  }
+  if (kept != value) NoteStoredOutOfRange(setting, value, kept);
   return kept;
 }
 
+// Settings may be read off the main thread.
+std::mutex recordMutex;
+CStoredRangeRecord* liveRecord = nullptr;
+
+// "Software\...\Settings\Dive" and "GF High" as "Dive\GF High".
+std::string SettingName(const CRegSettingDword& setting) {
+  const std::string settingsKey = SettingPath("");  // ends in a backslash
+  std::string key = setting.GetKeyPath() + '\\';
+  if (key.rfind(settingsKey, 0) == 0) key.erase(0, settingsKey.size());
+  return key + setting.GetValueName();
+}
+
 }  // namespace
+
+CStoredRangeRecord::CStoredRangeRecord() {
+  const std::lock_guard guard(recordMutex);
+  liveRecord = this;
+}
+
+CStoredRangeRecord::~CStoredRangeRecord() {
+  const std::lock_guard guard(recordMutex);
+  if (liveRecord == this) liveRecord = nullptr;
+}
+
+std::vector<StoredValueOutOfRange> CStoredRangeRecord::Found() const {
+  const std::lock_guard guard(recordMutex);
+  return found_;
+}
+
+void NoteStoredOutOfRange(const CRegSettingDword& setting, double storedValue, double usedValue) {
+  TheDebugLog().LogText(FormatC("Setting %s\\%s value %g out of range - %g used", setting.GetKeyPath().c_str(),
+                                setting.GetValueName().c_str(), storedValue, usedValue));
+  const std::lock_guard guard(recordMutex);
+  if (liveRecord == nullptr) return;
+  std::vector<StoredValueOutOfRange>& found = liveRecord->found_;
+  const std::string name = SettingName(setting);
+  const bool known = std::any_of(found.begin(), found.end(), [&](const auto& entry) { return entry.setting == name; });
+  if (!known) found.push_back({name, storedValue, usedValue});
+}
 
 void CRegSettingMilli::Set(double value) {
   constexpr double kLargest = std::numeric_limits<std::uint32_t>::max();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Gas.h"
 #include "engine/RegSetting.h"
@@ -151,9 +152,36 @@ class CAppSettings {
 // The process-wide settings.
 CAppSettings& AppSettings();
 // A stored number outside what the settings pages allow (a store edited by hand or damaged) is
-// used at the nearer end of that range, and the clamp is logged.
+// used at the nearer end of that range, and the clamp is noted (NoteStoredOutOfRange).
 double StoredInRange(const CRegSettingDword& setting, const SettingRange& range);
 double StoredInRange(const CRegSettingMilli& setting, const SettingRange& range);
+
+// A stored number not used as stored: its setting below the "Settings" key ("Dive\GF High"),
+// the value the store holds and the value used instead, both in the setting's unit.
+struct StoredValueOutOfRange {
+  std::string setting;
+  double storedValue;
+  double usedValue;
+};
+
+// While one lives, the stored numbers brought into their range are collected in it, each
+// setting once: start-up reads the settings under one to tell the user what it found.
+class CStoredRangeRecord {
+ public:
+  CStoredRangeRecord();
+  ~CStoredRangeRecord();
+  CStoredRangeRecord(const CStoredRangeRecord&) = delete;
+  CStoredRangeRecord& operator=(const CStoredRangeRecord&) = delete;
+
+  std::vector<StoredValueOutOfRange> Found() const;
+
+ private:
+  friend void NoteStoredOutOfRange(const CRegSettingDword&, double, double);
+  std::vector<StoredValueOutOfRange> found_;
+};
+
+// Logs that a stored value is used as usedValue, and collects it in the record that lives.
+void NoteStoredOutOfRange(const CRegSettingDword& setting, double storedValue, double usedValue);
 // The "General\Units" setting; any value other than 1 reads as metric.
 UnitSystem DisplayUnits();
 // Rebuilds every setting from the registry (start-up, before anything reads a setting), turns a

@@ -95,6 +95,7 @@ TEST(Preferences, UnitsSwitchBackAndForthAndCancelStoresOnlyATypedGas) {
   TempFolders folders;
   StoreSettingsLeftAlone();
   ProgramRun run;
+  run.Answer(wxID_OK);  // the values out of range, told at start
   std::unique_ptr<SettingsStoreSpy> spy;
   app::CPreferences* dialog = nullptr;
   OpenOverTwoDives(run, spy, dialog)
@@ -180,6 +181,7 @@ TEST(Preferences, OkWritesWhatChangedRecalculatesEveryDiveAndRelabelsThePages) {
   // A bailout gas list out of the list's order (Air first), kept as it is while left alone.
   platform::Registry().WriteString(kSettings + "\\Bailout Gas List", "Gas Mix 01", "32/0,21/0");
   ProgramRun run;
+  run.Answer(wxID_OK);  // the values out of range, told at start
   std::unique_ptr<SettingsStoreSpy> spy;
   app::CPreferences* dialog = nullptr;
   auto opened = [&] { return (dialog = FindShown<app::CPreferences>()) != nullptr; };

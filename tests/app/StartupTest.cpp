@@ -147,25 +147,31 @@ TEST(Startup, AgreeingRunsThePlannerAndTheLogTellsStartVersionLevelAndShutdown) 
   EXPECT_EQ(DiagnosticLogLines(folders.Data()), expected);
 }
 
-// A settings file edited by hand into lines that cannot be read is told once at start: the
-// defaults the program uses instead would otherwise change every new dive without a word.
-TEST(Startup, UnreadableLinesOfTheSettingsFileAreToldOnceAtStart) {
+// A settings file edited by hand into lines that cannot be read, or numbers out of their ranges,
+// is told once at start: the values the program uses instead would otherwise change every new
+// dive without a word.
+TEST(Startup, UnreadableLinesAndNumbersOutOfRangeOfTheSettingsFileAreToldOnceAtStart) {
   TempFolders folders;
   const std::filesystem::path store = folders.Config() / "Velmar" / "registry.reg";
   std::filesystem::create_directories(store.parent_path());
   WriteFileText(store, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Velmar\\VelmarTessaline\\Settings\\Dive]\r\n"
-                       "\"GF Low\"=dword:0000001\r\n");
+                       "\"GF Low\"=dword:0000001\r\n\"GF High\"=dword:00000096\r\n");
   ProgramRun run;
+  run.Answer(wxID_OK);
   run.Answer(wxID_OK);
   AgreeToTheDisclaimer(run).Then("the main window", [] { return MainWindow() != nullptr; }, [] {
     EXPECT_EQ(MainWindow()->PlanGroup().GetDivePlan(0)->GetGfLow(), 20);
+    EXPECT_EQ(MainWindow()->PlanGroup().GetDivePlan(0)->GetGfHigh(), 100);
     MainWindow()->Close();
   });
   EXPECT_EQ(run.Run({"--no-splash"}), 0);
   EXPECT_EQ(run.NativeDialogs(),
-            std::vector<std::string>{"The settings file " + store.string() + " holds lines that cannot be read:\n\n"
+            (std::vector<std::string>{"The settings file " + store.string() + " holds lines that cannot be read:\n\n"
                                      "\"GF Low\"=dword:0000001\n\nThe planner uses its defaults for what they held. "
-                                     "Check your preferences and the settings of new dives before you dive."});
+                                     "Check your preferences and the settings of new dives before you dive.",
+                                     "Some values in registry.reg cannot be used as the file holds them:\n\n"
+                                     "Dive\\GF High: \"150\" cannot be used; 100 is used.\n\n"
+                                     "Check these values before you dive."}));
 }
 
 TEST(Startup, AtDebugLevelFourTheLogListsTheSettingsAndEveryCategoryIsOn) {

@@ -137,7 +137,10 @@ GeneratorPage LoadGeneratorPage(UnitSystem units) {
   GeneratorPage page(units);
   const auto stored = StoredFields();
   for (int field = 0; field < kGeneratorFieldCount; ++field) {
-    page.SetStored(GeneratorField(field), StoredMetric(stored[field]));
+    const double storedValue = StoredMetric(stored[field]);
+    if (page.SetStored(GeneratorField(field), storedValue)) continue;
+    const CRegSettingDword& setting = stored[field].milli ? stored[field].milli->raw : *stored[field].whole;
+    NoteStoredOutOfRange(setting, storedValue, page.Metric(GeneratorField(field)));
   }
   CAppSettings& settings = AppSettings();
   page.grouping = settings.tableGeneration.tableGrouping.Get() == 0 ? TableGrouping::kByDepth : TableGrouping::kByTime;
