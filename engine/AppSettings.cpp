@@ -1,7 +1,7 @@
 #include "engine/AppSettings.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <mutex>
 
