@@ -14,22 +14,8 @@ namespace {
 // A damaged file can hold thousands of such values: the message shows the first, the log all.
 constexpr std::size_t kLinesShown = 15;
 
-// The text found as a message line can show it: control characters would break the lines, and
-// a long text keeps its first characters.
-std::string Printable(std::string_view found) {
-  constexpr std::size_t kMaxShownBytes = 40;
-  std::string text = FileTextToUtf8(found);
-  std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
-  if (text.size() <= kMaxShownBytes) return text;
-  std::size_t end = 0;
-  char32_t code = 0;
-  for (std::size_t next = 0; next <= kMaxShownBytes && next < text.size();) {
-    end = next;
-    const std::size_t length = DecodeUtf8At(text, next, code);
-    next += length == 0 ? 1 : length;
-  }
-  return text.substr(0, end) + "\xE2\x80\xA6";
-}
+// A damaged value can be long: the message line shows its beginning.
+constexpr std::size_t kMaxShownBytes = 40;
 
 }  // namespace
 
@@ -39,12 +25,12 @@ std::string CFileReadReport::Where(std::string_view what) const {
 
 void CFileReadReport::NotUsed(std::string_view setting, std::string_view found, std::string_view used) {
   lines_.push_back(FormatC(ResourceFormat(IDS_FILE_VALUE_NOT_USED).c_str(), Where(setting).c_str(),
-                           Printable(found).c_str(), std::string(used).c_str()));
+                           FileTextAsShown(found, kMaxShownBytes).c_str(), std::string(used).c_str()));
 }
 
 void CFileReadReport::LeftOut(std::string_view item, std::string_view found) {
   lines_.push_back(
-      FormatC(ResourceFormat(IDS_FILE_ITEM_LEFT_OUT).c_str(), Where(item).c_str(), Printable(found).c_str()));
+      FormatC(ResourceFormat(IDS_FILE_ITEM_LEFT_OUT).c_str(), Where(item).c_str(), FileTextAsShown(found, kMaxShownBytes).c_str()));
 }
 
 void CFileReadReport::Tell(const std::string& path) const {

@@ -25,10 +25,11 @@ void CSettingsFaultReport::Report(const platform::RegistryFault& fault) {
 
 void TellUnreadableSettings(const std::filesystem::path& file, const std::vector<std::string>& refused) {
   constexpr std::size_t kLinesShown = 5;
+  constexpr std::size_t kMaxLineBytes = 80;
   if (refused.empty()) return;
   std::string lines;
   for (std::size_t i = 0; i < std::min(refused.size(), kLinesShown); ++i) {
-    lines += FileTextToUtf8(refused[i].substr(0, 80)) + "\n";
+    lines += FileTextAsShown(refused[i], kMaxLineBytes) + "\n";
     TheDebugLog().LogText("Settings line refused - " + refused[i]);
   }
   platform::TellUser(FormatC(ResourceFormat(IDS_MSG_SETTINGS_LINES_REFUSED).c_str(), file.c_str(), lines.c_str()),

@@ -223,6 +223,20 @@ void TellFileTooLarge(const std::string& path, const std::string& reason) {
                     platform::mb::kOk | platform::mb::kIconExclamation);
 }
 
+std::string FileTextAsShown(std::string_view text, std::size_t maxBytes) {
+  std::string shown = FileTextToUtf8(text);
+  std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+  if (shown.size() <= maxBytes) return shown;
+  std::size_t end = 0;
+  char32_t code = 0;
+  for (std::size_t next = 0; next <= maxBytes && next < shown.size();) {
+    end = next;
+    const std::size_t length = DecodeUtf8At(shown, next, code);
+    next += length == 0 ? 1 : length;
+  }
+  return shown.substr(0, end) + "\xE2\x80\xA6";
+}
+
 std::string FileTextToUtf8(std::string_view text) {
   if (IsValidUtf8(text)) return std::string(text);
   std::string out;

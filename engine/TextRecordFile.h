@@ -99,3 +99,7 @@ std::string FileTextToUtf8(std::string_view text);
 // unchanged) when no valid sequence starts there: shortest forms only, no surrogates, nothing
 // above U+10FFFF.
 std::size_t DecodeUtf8At(std::string_view text, std::size_t at, char32_t& code);
+// Text of a file as a line of a message shows it: as UTF-8, with control characters (which would
+// break the lines) as blanks, and a text longer than maxBytes cut between two characters, never
+// inside one, and ended with an ellipsis.
+std::string FileTextAsShown(std::string_view text, std::size_t maxBytes);

@@ -115,6 +115,17 @@ TEST_F(SettingsFaultReportTest, UnreadableLinesOfTheStoreAreToldAtStartAndASound
                                              "held. Check your preferences and the settings of new dives before you dive.");
 }
 
+// A long line is shown cut between two characters, here just inside the "é" of "José".
+TEST_F(SettingsFaultReportTest, ALongUnreadableLineIsShownCutBetweenCharacters) {
+  const std::filesystem::path file = folders.Config() / "registry.reg";
+  const std::string name = std::string(75, 'A') + "Jos\xc3\xa9";  // "é" in the line's bytes 79 and 80
+  WriteFileText(file, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Velmar]\r\n\"" + name + "\"=dword:0000001\r\n");
+  TellUnreadableSettings(file, platform::RegistryStore(file).RefusedLines());
+  ASSERT_EQ(userInterface.questions.size(), 1u);
+  const std::string& text = userInterface.questions[0].text;
+  EXPECT_NE(text.find("\n\"" + std::string(75, 'A') + "Jos\xe2\x80\xa6\n"), std::string::npos) << text;
+}
+
 TEST_F(SettingsFaultReportTest, ALockHeldPastTheWaitLimitIsToldAndLoggedAsAFailedWrite) {
   const std::filesystem::path file = folders.Config() / "registry.reg";
   const std::filesystem::path lockFile = folders.Config() / "registry.reg.lock";

@@ -95,6 +95,26 @@ TEST(TextRecordTest, TextThatIsNotUtf8IsReadAsWindows1252) {
   EXPECT_EQ(FileTextToUtf8("\xf4\x90\x80\x80"), "\xc3\xb4\xc2\x90\xe2\x82\xac\xe2\x82\xac");
 }
 
+// A message line keeps whole characters: a text cut inside one would show a stray Latin-1 letter.
+TEST(TextRecordTest, FileTextAsShownIsCutBetweenCharacters) {
+  const struct {
+    const char* text;
+    std::size_t maxBytes;
+    const char* shown;
+  } cases[] = {
+      {"Jos\xc3\xa9", 5, "Jos\xc3\xa9"},                      // fits exactly
+      {"Jos\xc3\xa9 Luis", 4, "Jos\xe2\x80\xa6"},             // the cut falls inside "é"
+      {"Jos\xc3\xa9 Luis", 5, "Jos\xc3\xa9\xe2\x80\xa6"},    // just after it
+      {"12 \xe2\x82\xac", 5, "12 \xe2\x80\xa6"},               // inside a three-byte "€"
+      {"\xf0\x9f\x90\xa0\xf0\x9f\x90\xa0", 6, "\xf0\x9f\x90\xa0\xe2\x80\xa6"},  // four-byte ones
+      {"Jos\xe9 Luis", 4, "Jos\xe2\x80\xa6"},                // Windows-1252 "é" is two bytes once read
+      {"a\tb\r\nc", 10, "a b  c"},                          // control characters as blanks
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileTextAsShown(c.text, c.maxBytes), c.shown) << c.text << " in " << c.maxBytes;
+  }
+}
+
 TEST(TextRecordWriterTest, RecordsAreWrittenInTheCLocaleWithCrLf) {
   CTextRecordWriter writer("Dive Plan");
   AppendIntRecord(writer.Records(), 1, -3);
