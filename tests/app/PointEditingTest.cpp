@@ -155,6 +155,7 @@ TEST_F(PointEditingTest, UpdateKeepsEveryValueWhoseFieldTheDiverLeftAlone) {
   const char* const kTrimix = "100~1200~4537.00~0~18.50~45.00~1.23~0~0";
   const char* const kNitrox = "100~90~3037.00~1~32.50~0.00~1.234~0~0";
   const char* const kNoSetPoint = "100~2~1829.00~0~21.00~0.00~nan~0~0";
+  const char* const kNoDepthNorSetPoint = "100~2~nan~0~21.00~0.00~nan~0~0";
   const PointValues trimix{1200, 4537, false, 18.5, 45, 1.23, false};
   const PointValues nitrox{90, 3037, true, 32.5, 0, 1.234, false};
   const auto with = [](PointValues values, auto change) {
@@ -167,9 +168,13 @@ TEST_F(PointEditingTest, UpdateKeepsEveryValueWhoseFieldTheDiverLeftAlone) {
       {"untouched", kTrimix, kImperial, {"148", "20", "1.23"}, "18/45", {"148", "20", "1.23"}, "18/45", false, false,
        false, trimix},
       {"untouched", kNitrox, kMetric, {"30", "1", "1.23"}, "32%", {"30", "1", "1.23"}, "32%", true, false, false, nitrox},
-      // The hidden set-point that did not read takes the last closed-circuit one, as Add would.
-      {"untouched", kNoSetPoint, kMetric, {"18", "0", ""}, "Air", {"18", "0", ""}, "Air", false, false, false,
-       {2, 1829, false, 21, 0, 1.3, false}},
+      // An open-circuit set-point that did not read is the new point's 0.70 in the hidden field.
+      {"untouched", kNoSetPoint, kMetric, {"18", "0", "0.70"}, "Air", {"18", "0", "0.70"}, "Air", false, false, false,
+       {2, 1829, false, 21, 0, 0.7, false}},
+      // With the depth unread too, the hidden field is empty: the last closed-circuit set-point
+      // is taken, as Add would.
+      {"depth", kNoDepthNorSetPoint, kMetric, {"", "0", ""}, "Air", {"18", "0", ""}, "Air", false, false, false,
+       {2, 1800, false, 21, 0, 1.3, false}},
       {"depth", kTrimix, kMetric, {"45", "20", "1.23"}, "18/45", {"40", "20", "1.23"}, "18/45", false, false, false,
        with(trimix, [](PointValues& v) { v.depthMbar = 4000; })},
       {"depth", kTrimix, kImperial, {"148", "20", "1.23"}, "18/45", {"100", "20", "1.23"}, "18/45", false, false, false,
@@ -203,6 +208,30 @@ TEST_F(PointEditingTest, UpdateKeepsEveryValueWhoseFieldTheDiverLeftAlone) {
               c.stored);
   }
   EXPECT_TRUE(userInterface.questions.empty());
+}
+
+// An open-circuit point breathes no set-point: one that did not read leaves the point usable
+// with the set-point a new point has, 0.70 bar, which its hidden field shows, and the record
+// goes back into the file as it was read until the diver updates the point.
+TEST_F(PointEditingTest, AnOpenCircuitSetPointThatDidNotReadIsANewPointsAndTheRecordIsSavedAsRead) {
+  const std::string record = "100~2~1829.00~0~21.00~0.00~x~0~0";
+  CDivePlan dive = MadeDive();
+  ASSERT_TRUE(dive.AddPointFromRecord("100~0~0.00~0~21.00~0.00~0.70~0~0"));
+  ASSERT_TRUE(dive.AddPointFromRecord(record));
+  const CPlanPoint& point = *dive.GetUserPlanPoint(1);
+  EXPECT_TRUE(dive.IsUsablePoint(point));
+  EXPECT_EQ(point.setPointBar, 0.7);
+  const PointFields shown = app::PointShown(dive, point, kMetric);
+  EXPECT_EQ(shown.setPointBar, 0.7);
+  std::string written;
+  dive.WriteDiveRecords(written);
+  EXPECT_NE(written.find("\n" + record + "\n"), std::string::npos) << written;
+
+  const PointEntrySource source(point, shown);
+  ASSERT_TRUE(editor.Update(dive, 1, shown, source, kMetric));
+  written.clear();
+  dive.WriteDiveRecords(written);
+  EXPECT_NE(written.find("\n100~2~1829.00~0~21.00~0.00~0.70~0~0\n"), std::string::npos) << written;
 }
 
 // A number field counts only when all of its text is a number: blanks, text after the number or
