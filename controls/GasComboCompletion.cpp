@@ -1,11 +1,8 @@
 #include "controls/GasComboCompletion.h"
 
-#include <wx/msgdlg.h>
-
 #include "engine/PrivateMessages.h"
 #include "framework/Messages.h"
 #include "framework/NativeControls.h"
-#include "framework/WxUserInterface.h"
 #include "platform/ResourceModule.h"
 #include "platform/UserInterface.h"
 #include "resources/resource.h"
@@ -134,10 +131,8 @@ void CGasComboCompletion::OnFocusLost(wxFocusEvent& event) {
 }
 
 void CGasComboCompletion::ShowInvalidGasMessage() {
-  const wxString text = wxString::FromUTF8(platform::LoadResourceString(IDS_MSG_INVALID_GAS_ENTRY));
-  wxMessageDialog box(wxGetTopLevelParent(this), text, platform::kMessageCaption,
-                      framework::MessageBoxStyle(platform::mb::kOk | platform::mb::kIconExclamation));
-  box.ShowModal();
+  platform::AskUser(platform::LoadResourceString(IDS_MSG_INVALID_GAS_ENTRY),
+                    platform::mb::kOk | platform::mb::kIconExclamation);
 }
 
 }  // namespace controls

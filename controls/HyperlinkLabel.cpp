@@ -2,7 +2,6 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/renderer.h>
 #include <wx/utils.h>
 
@@ -179,9 +178,7 @@ void CHyperlinkLabel::ReportError(OpenResult result) {
   if (result == OpenResult::kOpened) return;
   const int reason = result == OpenResult::kRefused ? IDS_HYPERLINK_REFUSED : IDS_HYPERLINK_NO_PROGRAM;
   const std::string text = ResourceString(IDS_HYPERLINK_UNABLE_TO_OPEN) + ResourceString(reason);
-  wxMessageDialog box(wxGetTopLevelParent(this), wxString::FromUTF8(text), platform::kMessageCaption,
-                      wxOK | wxICON_WARNING);
-  box.ShowModal();
+  platform::AskUser(text, platform::mb::kOk | platform::mb::kIconExclamation);
 }
 
 }  // namespace controls

@@ -3,8 +3,12 @@
 #include <functional>
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/tokenzr.h>
 #include <wx/utils.h>
 
 #include "framework/Messages.h"
@@ -26,7 +30,71 @@ class MessageBox : public wxGenericMessageDialog {
       if (event.CanVeto()) event.Veto();
     });
   }
+
+  // The toolkit lays a box out as wide as its longest line, wider than the screen for a long one:
+  // before the box is first shown its lines are wrapped to the screen.
+  bool Show(bool show = true) override {
+    if (show && !wrapped_) {
+      wrapped_ = true;
+      WrapToScreen();
+    }
+    return wxGenericMessageDialog::Show(show);
+  }
+
+ private:
+  void WrapToScreen();
+
+  bool wrapped_ = false;
 };
+
+void MessageBox::WrapToScreen() {
+  // A box takes at most three quarters of the screen's width: shorter lines read better.
+  constexpr int kScreenShareNumerator = 3;
+  constexpr int kScreenShareDenominator = 4;
+  Layout();
+  const int display = wxDisplay::GetFromWindow(GetParent() != nullptr ? GetParent() : this);
+  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  bool wrapped = false;
+  for (wxWindow* child : GetChildren()) {
+    auto* line = dynamic_cast<wxStaticText*>(child);
+    if (line == nullptr) continue;
+    // The room on the line's left, the icon's side, is kept on its right too.
+    const int widthPx = area.width * kScreenShareNumerator / kScreenShareDenominator - 2 * line->GetPosition().x;
+    if (line->GetBestSize().x <= widthPx) continue;
+    line->SetLabelText(WrappedToWidth(line->GetLabelText(), widthPx,
+                                      [line](const wxString& text) { return line->GetTextExtent(text).x; }));
+    line->InvalidateBestSize();
+    wrapped = true;
+  }
+  if (!wrapped || GetSizer() == nullptr) return;
+  GetSizer()->SetSizeHints(this);
+  Centre(wxBOTH);
+}
+
+wxString WrappedLine(const wxString& line, int widthPx, const std::function<int(const wxString&)>& widthOf) {
+  if (widthOf(line) <= widthPx) return line;
+  wxString wrapped;
+  wxString current;
+  wxStringTokenizer words(line, " ", wxTOKEN_RET_EMPTY_ALL);
+  while (words.HasMoreTokens()) {
+    const wxString word = words.GetNextToken();
+    const wxString joined = current.empty() ? word : current + ' ' + word;
+    if (current.empty() || widthOf(joined) <= widthPx) {
+      current = joined;
+    } else {
+      wrapped += current + '\n';
+      current = word;
+    }
+    // A word wider than a line of its own, a long path, is broken between two characters.
+    while (current.length() > 1 && widthOf(current) > widthPx) {
+      std::size_t fits = 1;
+      while (fits + 1 < current.length() && widthOf(current.Left(fits + 1)) <= widthPx) ++fits;
+      wrapped += current.Left(fits) + '\n';
+      current = current.Mid(fits);
+    }
+  }
+  return wrapped + current;
+}
 
 // Destroy() has been called on the window or on its top-level window, or it is being deleted.
 bool IsGoing(wxWindow& window) {
@@ -100,6 +168,16 @@ std::function<void()> WxUserInterface::Telling(std::vector<News> news) {
 void WxUserInterface::FollowMainWindow(wxWindow& window) {
   followsMainWindow_ = true;
   mainWindow_ = &window;
+}
+
+wxString WrappedToWidth(const wxString& text, int widthPx, const std::function<int(const wxString&)>& widthOf) {
+  wxString wrapped;
+  wxStringTokenizer lines(text, "\n", wxTOKEN_RET_EMPTY_ALL);
+  for (bool first = true; lines.HasMoreTokens(); first = false) {
+    if (!first) wrapped += '\n';
+    wrapped += WrappedLine(lines.GetNextToken(), widthPx, widthOf);
+  }
+  return wrapped;
 }
 
 long MessageBoxStyle(unsigned flags) {

@@ -80,6 +80,10 @@ class WindowClosing {
   WindowClosing& operator=(const WindowClosing&) = delete;
 };
 
+// The text in lines no wider than widthPx as widthOf measures them: broken at blanks, and inside a
+// word only where the word alone is wider. A line that fits is kept as it is.
+wxString WrappedToWidth(const wxString& text, int widthPx, const std::function<int(const wxString&)>& widthOf);
+
 // The wx style of a message box with these flags (buttons, icon, default button).
 long MessageBoxStyle(unsigned flags);
 // The answer for the button a wx message box returned; anything unexpected gives the default.

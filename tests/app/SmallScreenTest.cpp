@@ -1,9 +1,13 @@
 // The disclaimer and the table viewer on a screen smaller than they were laid out for (a
 // 640 x 480 screen when run so): each opens within the screen's work area, never larger, with
-// its buttons on the screen, apart from each other and below the window's other content.
+// its buttons on the screen, apart from each other and below the window's other content. A long
+// message wraps to the screen.
 #include <gtest/gtest.h>
 
 #include <wx/display.h>
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/stattext.h>
 
 #include "app/DivePlannerDlg.h"
 #include "app/LiabilityRichEdit.h"
@@ -68,4 +72,46 @@ TEST(SmallScreen, TheDisclaimerAndTheViewerOpenWithinTheWorkAreaWithTheirButtons
       })
       .Then("the viewer closed", DialogEnded<views::CViewer>, [] { MainWindow()->Close(); });
   EXPECT_EQ(run.Run({"--no-splash", plan.string()}), 0);
+}
+
+// The Spanish message about a settings file with lines that cannot be read has a line wider than
+// a 1024 x 768 screen: it wraps, and the box shows its last words on the screen.
+TEST(SmallScreenMessage, ALongMessageWrapsToTheScreenAndShowsItsLastWords) {
+  TempFolders folders;
+  const std::filesystem::path store = folders.Config() / "Velmar" / "registry.reg";
+  std::filesystem::create_directories(store.parent_path());
+  WriteFileText(store, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Velmar\\VelmarTessaline\\Settings]\r\n"
+                       "\"Language ID\"=dword:0000040a\r\n\r\n"
+                       "[HKEY_CURRENT_USER\\Software\\Velmar\\VelmarTessaline\\Settings\\Dive]\r\n"
+                       "\"GF Low\"=dword:0000001\r\n");
+  const std::string lastWords = "antes de bucear.";
+  wxGenericMessageDialog* message = nullptr;
+  ProgramRun run;
+  run.ShowForReal();
+  AgreeToTheDisclaimer(run).Then(
+      "the message drawn", Drawn([&]() -> wxWindow* {
+        message = FindShown<wxGenericMessageDialog>();
+        return message != nullptr && message->IsShownOnScreen() ? message : nullptr;
+      }),
+      [&] {
+        EXPECT_TRUE(message->GetMessage().EndsWith(wxString::FromUTF8(lastWords)));
+        const wxRect box = message->GetScreenRect();
+        EXPECT_TRUE(WorkArea().Contains(box)) << "box " << box.x << "," << box.y << " " << box.width << "x"
+                                              << box.height;
+        // Every line is shown whole within the box, the last words on the last one.
+        wxStaticText* last = nullptr;
+        for (wxWindow* child : message->GetChildren()) {
+          auto* line = dynamic_cast<wxStaticText*>(child);
+          if (line == nullptr) continue;
+          last = line;
+          EXPECT_TRUE(box.Contains(line->GetScreenRect())) << line->GetLabel();
+          EXPECT_GE(line->GetSize().x, line->GetBestSize().x) << line->GetLabel();
+        }
+        ASSERT_NE(last, nullptr);
+        EXPECT_TRUE(last->GetLabelText().EndsWith(wxString::FromUTF8(lastWords))) << last->GetLabel();
+        SaveScreenshot(*message, "long-message-small-screen");
+        ClickOn(message->FindWindow(wxID_OK));
+      })
+      .Then("the message closed", DialogEnded<wxGenericMessageDialog>, [] { MainWindow()->Close(); });
+  EXPECT_EQ(run.Run({"--no-splash"}), 0);
 }

@@ -21,6 +21,7 @@
 #include "framework/Messages.h"
 #include "framework/TemplateWindows.h"
 #include "framework/UpDownControl.h"
+#include "framework/WxUserInterface.h"
 #include "tests/gui/GuiTestSupport.h"
 
 namespace {
@@ -207,6 +208,7 @@ TEST(SpinFields, ClicksAndKeysStepTheBuddyAndOneSettledNoticeFollowsTheLastClick
 }
 
 TEST(GasBoxAndHistory, TypingCompletesLeavingAddsOrRefusesAndTheHistoryKeepsItsNewestLineInView) {
+  framework::WxUserInterface userInterface;  // the program's message boxes
   EntryWidgetsDialog dialog;
   ASSERT_TRUE(dialog.Open());
   auto& gas = dialog.Find<controls::CGasComboCompletion>(kGas);
@@ -363,6 +365,7 @@ TEST(TimeField, TypingKeysAndClicksEditHoursAndMinutesAndLeavingItNotifiesTheDia
 }
 
 TEST(HyperlinkLabel, ColoursUnderlineAndOpensOnlyWebAndMailTargets) {
+  framework::WxUserInterface userInterface;  // the program's message boxes
   DesktopStandIn desktop;
   EntryWidgetsDialog dialog;
   ASSERT_TRUE(dialog.Open());

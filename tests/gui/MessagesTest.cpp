@@ -150,3 +150,26 @@ TEST(UserInterfaceBridge, OnceTheMainWindowGoesAQuestionGetsItsDefaultAnswerWith
   EXPECT_EQ(platform::AskUser("Saved?", platform::mb::kOk), platform::answer::kOk);
   EXPECT_EQ(shown.Count(), 1);
 }
+
+// Lines wrap at blanks, and a word wider than a line, a long path, between characters; here each
+// character is 10 pixels wide.
+TEST(UserInterfaceBridge, LongLinesWrapToTheWidthGiven) {
+  const auto widthOf = [](const wxString& text) { return static_cast<int>(text.length()) * 10; };
+  const struct {
+    const char* text;
+    int widthPx;
+    const char* wrapped;
+  } cases[] = {
+      {"Check these values", 180, "Check these values"},
+      {"Check these values", 170, "Check these\nvalues"},
+      {"Check these values", 110, "Check these\nvalues"},
+      {"Check these values", 100, "Check\nthese\nvalues"},
+      {"abc /home/diver/registry.reg", 100, "abc\n/home/dive\nr/registry\n.reg"},
+      {"Dive 1:\n\nGF low 20 cannot be used.\n", 100, "Dive 1:\n\nGF low 20\ncannot be\nused.\n"},
+      {"", 100, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(framework::WrappedToWidth(wxString::FromUTF8(c.text), c.widthPx, widthOf), wxString::FromUTF8(c.wrapped))
+        << c.text << " in " << c.widthPx;
+  }
+}
