@@ -54,7 +54,7 @@ void MessageBox::WrapToScreen() {
   Layout();
   const int display = wxDisplay::GetFromWindow(GetParent() != nullptr ? GetParent() : this);
   const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-  bool wrapped = false;
+  bool anyWrapped = false;
   for (wxWindow* child : GetChildren()) {
     auto* line = dynamic_cast<wxStaticText*>(child);
     if (line == nullptr) continue;
@@ -64,9 +64,9 @@ void MessageBox::WrapToScreen() {
     line->SetLabelText(WrappedToWidth(line->GetLabelText(), widthPx,
                                       [line](const wxString& text) { return line->GetTextExtent(text).x; }));
     line->InvalidateBestSize();
-    wrapped = true;
+    anyWrapped = true;
   }
-  if (!wrapped || GetSizer() == nullptr) return;
+  if (!anyWrapped || GetSizer() == nullptr) return;
   GetSizer()->SetSizeHints(this);
   Centre(wxBOTH);
 }
