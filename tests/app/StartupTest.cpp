@@ -149,7 +149,7 @@ TEST(Startup, AgreeingRunsThePlannerAndTheLogTellsStartVersionLevelAndShutdown) 
 
 // A settings file edited by hand into lines that cannot be read, or numbers out of their ranges,
 // is told once at start: the values the program uses instead would otherwise change every new
-// dive without a word.
+// dive without a word. The numbers used are stored, so that the next start says nothing.
 TEST(Startup, UnreadableLinesAndNumbersOutOfRangeOfTheSettingsFileAreToldOnceAtStart) {
   TempFolders folders;
   const std::filesystem::path store = folders.Config() / "Velmar" / "registry.reg";
@@ -169,9 +169,19 @@ TEST(Startup, UnreadableLinesAndNumbersOutOfRangeOfTheSettingsFileAreToldOnceAtS
             (std::vector<std::string>{"The settings file " + store.string() + " holds lines that cannot be read:\n\n"
                                      "\"GF Low\"=dword:0000001\n\nThe planner uses its defaults for what they held. "
                                      "Check your preferences and the settings of new dives before you dive.",
-                                     "Some values in registry.reg cannot be used as the file holds them:\n\n"
-                                     "Dive\\GF High: \"150\" cannot be used; 100 is used.\n\n"
-                                     "Check these values before you dive."}));
+                                     "The settings file " + store.string() + " holds values out of their ranges:\n\n"
+                                     "Dive: Gradient Factor High (%): 150 cannot be used; 100 is used. Change it in "
+                                     "Preferences.\n\nThe planner uses the values named instead and keeps them for "
+                                     "the next start. Check these values before you dive."}));
+
+  // The values used were stored: the next start is quiet.
+  ProgramRun again;
+  AgreeToTheDisclaimer(again).Then("the main window again", [] { return MainWindow() != nullptr; }, [] {
+    EXPECT_EQ(MainWindow()->PlanGroup().GetDivePlan(0)->GetGfHigh(), 100);
+    MainWindow()->Close();
+  });
+  EXPECT_EQ(again.Run({"--no-splash"}), 0);
+  EXPECT_EQ(again.NativeDialogs(), std::vector<std::string>{});
 }
 
 TEST(Startup, AtDebugLevelFourTheLogListsTheSettingsAndEveryCategoryIsOn) {
