@@ -35,10 +35,12 @@ std::uint32_t Whole(double value) {
   return whole >= kLargest ? std::numeric_limits<std::uint32_t>::max() : static_cast<std::uint32_t>(whole);
 }
 
-double StoredInRange(CRegSettingDword& setting, double value, const SettingRange& range, double step,
-                     std::uint32_t (*asStored)(double)) {
+// A whole number or one in thousandths, kept to writtenStep by the store.
+template <typename Setting>
+double InRange(Setting& setting, const SettingRange& range, double writtenStep) {
+  const double value = setting.Get();
   const double used = range.Clamp(value);
-  if (!range.HoldsWritten(value, step)) NoteStoredOutOfRange(setting, value, used, asStored(used));
+  if (!range.HoldsWritten(value, writtenStep)) NoteStoredOutOfRange(setting, used);
   return used;
 }
 
@@ -127,11 +129,11 @@ CAppSettings& AppSettings() {
 }
 
 double StoredInRange(CRegSettingDword& setting, const SettingRange& range) {
-  return StoredInRange(setting, setting.Get(), range, kWholeStep, Whole);
+  return InRange(setting, range, kWholeStep);
 }
 
 double StoredInRange(CRegSettingMilli& setting, const SettingRange& range) {
-  return StoredInRange(setting.raw, setting.Get(), range, kStoreStep, CRegSettingMilli::Thousandths);
+  return InRange(setting, range, kStoreStep);
 }
 
 UnitSystem DisplayUnits() {

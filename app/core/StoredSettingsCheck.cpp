@@ -121,18 +121,15 @@ std::vector<SettingAsShown> StoredSettingsAsShown(UnitSystem units) {
 }
 
 std::string Line(const StoredValueOutOfRange& found, const std::vector<SettingAsShown>& settings) {
-  const auto shown = std::find_if(settings.begin(), settings.end(),
+  const auto known = std::find_if(settings.begin(), settings.end(),
                                   [&](const SettingAsShown& each) { return each.setting == found.setting; });
-  if (shown == settings.end()) {
-    return FormatC(ResourceFormat(IDS_STORED_VALUE_NOT_USED).c_str(), found.setting->GetValueName().c_str(),
-                   Number(found.storedValue).c_str(), Number(found.usedValue).c_str(),
-                   ResourceString(IDS_STORED_CHANGE_IN_FILE).c_str());
-  }
-  const std::string where = shown->windowId == 0
+  const SettingAsShown shown =
+      known != settings.end() ? *known : SettingAsShown{found.setting, 0, found.setting->GetValueName(), Number};
+  const std::string where = shown.windowId == 0
                                 ? ResourceString(IDS_STORED_CHANGE_IN_FILE)
-                                : FormatC(ResourceFormat(IDS_STORED_CHANGE_IN).c_str(), Caption(shown->windowId).c_str());
-  return FormatC(ResourceFormat(IDS_STORED_VALUE_NOT_USED).c_str(), shown->name.c_str(),
-                 shown->value(found.storedValue).c_str(), shown->value(found.usedValue).c_str(), where.c_str());
+                                : FormatC(ResourceFormat(IDS_STORED_CHANGE_IN).c_str(), Caption(shown.windowId).c_str());
+  return FormatC(ResourceFormat(IDS_STORED_VALUE_NOT_USED).c_str(), shown.name.c_str(),
+                 shown.value(found.storedValue).c_str(), shown.value(found.usedValue).c_str(), where.c_str());
 }
 
 }  // namespace
