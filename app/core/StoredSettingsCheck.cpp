@@ -1,6 +1,7 @@
 #include "app/core/StoredSettingsCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -80,9 +81,11 @@ std::function<std::string(double)> Choice(int pageId, std::vector<int> buttonIds
   };
 }
 
+// As the field shows a surface interval, hh:mm; seconds it cannot show follow.
 std::string HoursAndMinutes(double seconds) {
-  const long minutes = std::lround(seconds) / 60;
-  return FormatC("%ld:%02ld", minutes / 60, minutes % 60);
+  const long whole = std::lround(seconds);
+  const std::string shown = FormatC("%ld:%02ld", whole / 3600, whole / 60 % 60);
+  return whole % 60 == 0 ? shown : shown + FormatC(":%02ld", whole % 60);
 }
 
 std::vector<SettingAsShown> StoredSettingsAsShown(UnitSystem units) {
