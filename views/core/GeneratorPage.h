@@ -87,10 +87,10 @@ class GeneratorPage {
   // A value from a dive: kept exactly when the page in either unit system could give it
   // (StoredRange), else put at the nearer end of the field's range as shown; false then.
   bool SetMetric(GeneratorField field, double value) { return SetRead(field, value, 0); }
-  // A value from the settings store or a settings file, which keep lengths to writtenStep
-  // (kStoreStep, kFileStep): a length at the whole metre or foot it was typed at
-  // (TypedSwitchDepth), and a value either unit system's page could write in such steps
-  // (HoldsWritten) is kept brought into StoredRange; else as SetMetric.
+  // A value from the settings store or a settings file, which keep values in steps of
+  // writtenStep (kStoreStep or kWholeStep in the store, kFileStep in files): a length at the
+  // whole metre or foot it was typed at (TypedSwitchDepth), and a value either unit system's page
+  // could write in such steps (HoldsWritten) is kept brought into StoredRange; else as SetMetric.
   bool SetStored(GeneratorField field, double value, double writtenStep);
   // The field's range in the units shown.
   const SettingRange& Range(GeneratorField field) const;
