@@ -28,23 +28,25 @@ GasSwitchSettings MakeGasSwitchSettings(const char* name, const char* firstSwitc
   return settings;
 }
 
-double StoredInRange(const CRegSettingDword& setting, double value, const SettingRange& range) {
-  const double kept = range.Clamp(value);
-  if (kept != value) NoteStoredOutOfRange(setting, value, kept);
-  return kept;
+std::uint32_t Whole(double value) {
+  constexpr double kLargest = std::numeric_limits<std::uint32_t>::max();
+  const double whole = std::round(value);
+  if (!(whole > 0)) return 0;
+  return whole >= kLargest ? std::numeric_limits<std::uint32_t>::max() : static_cast<std::uint32_t>(whole);
+}
+
+// A whole number or one in thousandths, kept to writtenStep by the store.
+template <typename Setting>
+double InRange(Setting& setting, const SettingRange& range, double writtenStep) {
+  const double value = setting.Get();
+  const double used = range.Clamp(value);
+  if (!range.HoldsWritten(value, writtenStep)) NoteStoredOutOfRange(setting, used);
+  return used;
 }
 
 // Settings may be read off the main thread.
 std::mutex recordMutex;
 CStoredRangeRecord* liveRecord = nullptr;
-
-// "Software\...\Settings\Dive" and "GF High" as "Dive\GF High".
-std::string SettingName(const CRegSettingDword& setting) {
-  const std::string settingsKey = SettingPath("");  // ends in a backslash
-  std::string key = setting.GetKeyPath() + '\\';
-  if (key.rfind(settingsKey, 0) == 0) key.erase(0, settingsKey.size());
-  return key + setting.GetValueName();
-}
 
 }  // namespace
 
@@ -63,24 +65,29 @@ std::vector<StoredValueOutOfRange> CStoredRangeRecord::Found() const {
   return found_;
 }
 
-void NoteStoredOutOfRange(const CRegSettingDword& setting, double storedValue, double usedValue) {
+void CStoredRangeRecord::StoreUsedValues() const {
+  for (const StoredValueOutOfRange& found : Found()) found.setting->Set(found.usedStored);
+}
+
+void NoteStoredOutOfRange(CRegSettingDword& setting, double storedValue, double usedValue, std::uint32_t usedStored) {
   TheDebugLog().LogText(FormatC("Setting %s\\%s value %g out of range - %g used", setting.GetKeyPath().c_str(),
                                 setting.GetValueName().c_str(), storedValue, usedValue));
   const std::lock_guard guard(recordMutex);
   if (liveRecord == nullptr) return;
   std::vector<StoredValueOutOfRange>& found = liveRecord->found_;
-  const std::string name = SettingName(setting);
-  const bool known = std::any_of(found.begin(), found.end(), [&](const auto& entry) { return entry.setting == name; });
-  if (!known) found.push_back({name, storedValue, usedValue});
+  const bool known = std::any_of(found.begin(), found.end(), [&](const auto& entry) { return entry.setting == &setting; });
+  if (!known) found.push_back({&setting, storedValue, usedValue, usedStored});
 }
 
-void CRegSettingMilli::Set(double value) {
-  constexpr double kLargest = std::numeric_limits<std::uint32_t>::max();
-  const double thousandths = std::round(value * 1000);
-  if (!(thousandths > 0)) raw.Set(0);
-  else if (thousandths >= kLargest) raw.Set(std::numeric_limits<std::uint32_t>::max());
-  else raw.Set(static_cast<std::uint32_t>(thousandths));
+void NoteStoredOutOfRange(CRegSettingMilli& setting, double usedValue) {
+  NoteStoredOutOfRange(setting.raw, setting.Get(), usedValue, CRegSettingMilli::Thousandths(usedValue));
 }
+
+void NoteStoredOutOfRange(CRegSettingDword& setting, double usedValue) {
+  NoteStoredOutOfRange(setting, setting.Get(), usedValue, Whole(usedValue));
+}
+
+std::uint32_t CRegSettingMilli::Thousandths(double value) { return Whole(value * 1000); }
 
 void CRegSettingDebugLevel::Set(std::uint32_t level) {
   raw.Set(level);
@@ -121,12 +128,12 @@ CAppSettings& AppSettings() {
   return settings;
 }
 
-double StoredInRange(const CRegSettingDword& setting, const SettingRange& range) {
-  return StoredInRange(setting, setting.Get(), range);
+double StoredInRange(CRegSettingDword& setting, const SettingRange& range) {
+  return InRange(setting, range, kWholeStep);
 }
 
-double StoredInRange(const CRegSettingMilli& setting, const SettingRange& range) {
-  return StoredInRange(setting.raw, setting.Get(), range);
+double StoredInRange(CRegSettingMilli& setting, const SettingRange& range) {
+  return InRange(setting, range, kStoreStep);
 }
 
 UnitSystem DisplayUnits() {

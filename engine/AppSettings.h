@@ -18,8 +18,9 @@ class CRegSettingMilli {
   CRegSettingMilli() = default;
   CRegSettingMilli(std::string_view path, std::uint32_t defaultThousandths) : raw(path, defaultThousandths) {}
   double Get() const { return raw.Get() / 1000.0; }
-  // Stored rounded to the nearest thousandth (1.15 as 1150); negative values as 0.
-  void Set(double value);
+  // Stored rounded to the nearest thousandth (1.15 as 1150, Thousandths); negative values as 0.
+  void Set(double value) { raw.Set(Thousandths(value)); }
+  static std::uint32_t Thousandths(double value);
 
   CRegSettingDword raw;
 };
@@ -151,21 +152,24 @@ class CAppSettings {
 
 // The process-wide settings.
 CAppSettings& AppSettings();
-// A stored number outside what the settings pages allow (a store edited by hand or damaged) is
-// used at the nearer end of that range, and the clamp is noted (NoteStoredOutOfRange).
-double StoredInRange(const CRegSettingDword& setting, const SettingRange& range);
-double StoredInRange(const CRegSettingMilli& setting, const SettingRange& range);
+// A stored number that is no value of its range as the store keeps it (HoldsWritten: a store
+// edited by hand or damaged) is used at the nearer end of that range, and noted
+// (NoteStoredOutOfRange); an end kept rounded to the thousandth is used as the end, unnoted.
+double StoredInRange(CRegSettingDword& setting, const SettingRange& range);
+double StoredInRange(CRegSettingMilli& setting, const SettingRange& range);
 
-// A stored number not used as stored: its setting below the "Settings" key ("Dive\GF High"),
-// the value the store holds and the value used instead, both in the setting's unit.
+// A stored number not used as stored: the setting, the value the store holds and the value used
+// instead, both in the setting's unit, and the used value as the store keeps it.
 struct StoredValueOutOfRange {
-  std::string setting;
+  CRegSettingDword* setting;
   double storedValue;
   double usedValue;
+  std::uint32_t usedStored;
 };
 
 // While one lives, the stored numbers brought into their range are collected in it, each
-// setting once: start-up reads the settings under one to tell the user what it found.
+// setting once: start-up reads the settings under one to tell the user what it found and to
+// store the values used, so that the next start finds them in range.
 class CStoredRangeRecord {
  public:
   CStoredRangeRecord();
@@ -174,14 +178,19 @@ class CStoredRangeRecord {
   CStoredRangeRecord& operator=(const CStoredRangeRecord&) = delete;
 
   std::vector<StoredValueOutOfRange> Found() const;
+  // Stores the value used for each setting found.
+  void StoreUsedValues() const;
 
  private:
-  friend void NoteStoredOutOfRange(const CRegSettingDword&, double, double);
+  friend void NoteStoredOutOfRange(CRegSettingDword&, double, double, std::uint32_t);
   std::vector<StoredValueOutOfRange> found_;
 };
 
-// Logs that a stored value is used as usedValue, and collects it in the record that lives.
-void NoteStoredOutOfRange(const CRegSettingDword& setting, double storedValue, double usedValue);
+// Logs that a stored value is used as usedValue (usedStored as the store keeps it), and collects
+// it in the record that lives.
+void NoteStoredOutOfRange(CRegSettingDword& setting, double storedValue, double usedValue, std::uint32_t usedStored);
+void NoteStoredOutOfRange(CRegSettingMilli& setting, double usedValue);
+void NoteStoredOutOfRange(CRegSettingDword& setting, double usedValue);
 // The "General\Units" setting; any value other than 1 reads as metric.
 UnitSystem DisplayUnits();
 // Rebuilds every setting from the registry (start-up, before anything reads a setting), turns a

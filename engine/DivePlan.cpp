@@ -35,7 +35,7 @@ CDivePlan::CDivePlan() {
   UpdateModelSurface();
 }
 
-CDivePlan::DecoLimits CDivePlan::ReadDecoLimits(const DecoLimitSettings& settings) {
+CDivePlan::DecoLimits CDivePlan::ReadDecoLimits(DecoLimitSettings& settings) {
   using namespace setting_ranges;
   return {StoredInRange(settings.gfLowPercent, kGradientFactorPercent),
           StoredInRange(settings.gfHighPercent, kGradientFactorPercent),
@@ -49,13 +49,13 @@ CDivePlan::DecoLimits CDivePlan::ReadDecoLimits(const DecoLimitSettings& setting
 
 void CDivePlan::LoadDefaults() {
   using namespace setting_ranges;
-  const CAppSettings& settings = AppSettings();
+  CAppSettings& settings = AppSettings();
   surfacePressureMbar_ = StoredInRange(settings.dive.surfacePressureMbar, kSurfacePressureMbar);
   UpdateModelSurface();
   diveLimits_ = ReadDecoLimits(settings.dive);
   surfaceIntervalSec_ = static_cast<int>(StoredInRange(settings.dive.surfaceIntervalSec, kSurfaceIntervalSec));
 
-  const auto& bailout = settings.bailout;
+  auto& bailout = settings.bailout;
   bailoutLimits_ = ReadDecoLimits(bailout);
   bailoutGasSwitchCount_ = static_cast<int>(StoredInRange(bailout.noOfGasSwitches, kBailoutGasSwitches));
   bailoutMaxCnsPercent_ = StoredInRange(bailout.maxCnsPercent, kBailoutMaxCnsPercent);

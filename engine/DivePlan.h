@@ -751,7 +751,7 @@ class CDivePlan {
                        std::string& lowO2Text) const;
   void CollectWarningsOf(const CPlanPoint& point, std::optional<UnitSystem>& units, int& bits, std::string& icd,
                          std::string& ead, std::string& high, std::string& low) const;
-  static DecoLimits ReadDecoLimits(const DecoLimitSettings& settings);
+  static DecoLimits ReadDecoLimits(DecoLimitSettings& settings);
   // The model's surface from the surface pressure and the "Deco Surface Offset" setting.
   void UpdateModelSurface();
   // Bailout planning.

@@ -119,9 +119,10 @@ std::string ShownValue(const SettingRecord<Value>& setting, Value value) {
   }
 }
 
-// Applies the record when the table has its key: a value the whole field holds, within its
-// range, is set as it is; a value out of range is set brought into the range, and one that
-// does not read leaves the dive's own; either is reported with the value used.
+// Applies the record when the table has its key: a value the whole field holds is set brought
+// into its range, without a word when the range holds it as the files write it (HoldsWritten);
+// one out of range, and one that does not read (which leaves the dive's own), is reported with
+// the value used.
 template <typename Value, std::size_t count>
 bool ApplySetting(CDivePlan& dive, const SettingRecord<Value> (&table)[count], const CTextRecord& record,
                   CFileReadReport& report) {
@@ -137,9 +138,9 @@ bool ApplySetting(CDivePlan& dive, const SettingRecord<Value> (&table)[count], c
       value = record.ReadReal(2);
     }
     if (value) {
-      const auto kept = static_cast<Value>(setting.range.Clamp(static_cast<double>(*value)));
-      (dive.*setting.set)(kept);
-      if (kept == *value || setting.range.HoldsAsWritten(static_cast<double>(*value))) return true;
+      const auto read = static_cast<double>(*value);
+      (dive.*setting.set)(static_cast<Value>(setting.range.Clamp(read)));
+      if (setting.range.HoldsWritten(read, std::is_same_v<Value, double> ? kFileStep : kWholeStep)) return true;
     }
     report.NotUsed(SettingName(setting), record.GetRawFieldsFrom(2), ShownValue(setting, (dive.*setting.get)()));
     return true;
@@ -281,8 +282,8 @@ bool CDivePlan::ApplyDiveRecord(const CTextRecord& record, CFileReadReport& repo
       return true;
     case kBailoutDepthRecord: {
       const std::optional<double> metres = record.ReadReal(2);
-      if (metres && kBailoutDepthMetres.Clamp(*metres) == *metres) {
-        bailoutDepthMetres_ = *metres;
+      if (metres && kBailoutDepthMetres.HoldsWritten(*metres, kFileStep)) {
+        bailoutDepthMetres_ = kBailoutDepthMetres.Clamp(*metres);
       } else {
         report.NotUsed(ResourceString(IDS_SETTING_BAILOUT_POINT), record.GetRawFieldsFrom(2),
                        ShownSettingValue(bailoutDepthMetres_, "m"));
@@ -317,7 +318,7 @@ void CDivePlan::ApplyBellGasRecord(const CTextRecord& record, CFileReadReport& r
 void CDivePlan::ApplyBailoutPointRecord(const CTextRecord& record, const SettingRange& range, CFileReadReport& report,
                                         int& value) {
   const std::optional<int> read = record.ReadInt(2);
-  if (read && range.Clamp(*read) == *read) {
+  if (read && range.HoldsWritten(*read, kWholeStep)) {
     value = *read;
     return;
   }

@@ -151,7 +151,7 @@ bool CPlanGroup::RenameDive(int index, std::string_view name) {
 
 void CPlanGroup::LoadSettings() {
   using namespace setting_ranges;
-  const CAppSettings::DivePlan& settings = AppSettings().divePlan;
+  CAppSettings::DivePlan& settings = AppSettings().divePlan;
   surfaceIntervalMethod_ = static_cast<int>(StoredInRange(settings.surfaceIntervalAlgorithm, kSurfaceIntervalMethod));
   algorithm_ = static_cast<int>(StoredInRange(settings.algorithm, kNewPlanAlgorithm));
   cylinderWorkingPressureBar_ = StoredInRange(settings.defaultCylinderWorkingPressureBar, kCylinderWorkingPressureBar);

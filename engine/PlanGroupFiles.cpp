@@ -117,20 +117,21 @@ bool CPlanGroup::ReadFileToLoad(const std::string& path, std::string_view kind, 
 
 bool CPlanGroup::ApplyHeaderRecord(const CTextRecord& record, CFileReadReport& report) {
   using namespace setting_ranges;
-  // A value the whole field holds within its range is taken as it is; one out of range is
-  // brought into it, and one that does not read leaves the plan's own; both are reported.
+  // A value the whole field holds is taken brought into its range, without a word when the range
+  // holds it as the files write it; one out of range, and one that does not read (which leaves
+  // the plan's own), is reported.
   const auto applyReal = [&](int nameId, const SettingRange& range, const char* unit, double current,
                              auto set) {
     const std::optional<double> value = record.ReadReal(2);
     if (value) set(range.Clamp(*value));
-    if (value && range.HoldsAsWritten(*value)) return;
+    if (value && range.HoldsWritten(*value, kFileStep)) return;
     report.NotUsed(ResourceString(nameId), record.GetRawFieldsFrom(2),
                    ShownSettingValue(value ? range.Clamp(*value) : current, unit));
   };
   switch (record.GetKey()) {
     case kSurfaceIntervalMethodRecord: {
       const std::optional<int> method = record.ReadInt(2);
-      if (method && kSurfaceIntervalMethod.Clamp(*method) == *method) {
+      if (method && kSurfaceIntervalMethod.HoldsWritten(*method, kWholeStep)) {
         SetSurfaceIntervalMethod(*method);
       } else {
         report.NotUsed(ResourceString(IDS_SETTING_SURFACE_INTERVAL_METHOD), record.GetRawFieldsFrom(2),

@@ -7,15 +7,29 @@
 
 #include "engine/Gas.h"
 
+// How finely the program writes a number back: the settings store keeps thousandths of the
+// engine's unit, the plan, dive and table settings files two decimals, and whole-number settings
+// whole numbers.
+inline constexpr double kStoreStep = 0.001;
+inline constexpr double kFileStep = 0.01;
+inline constexpr double kWholeStep = 1;
+
 struct SettingRange {
   double min;
   double max;
 
   // The nearer end for a value outside the range (also for a value that is not a number).
   constexpr double Clamp(double value) const { return value >= min ? std::min(value, max) : min; }
-  // Whether a value read from a file is an in-range value as the files write it: with two
-  // decimals, so an end that two decimals do not hold (4.9128) is written a little beyond it.
-  constexpr bool HoldsAsWritten(double value) const { return value >= min - 0.005 && value <= max + 0.005; }
+  // The one rule for a number read back from the store or a file: whether it is a value of the
+  // range as the program writes it, in steps of step (0 for a value never written). An end the
+  // step does not hold (65 ft is 19.95825 m, stored as 19.958) is written at the nearer step,
+  // which may lie up to half a step beyond it; such a value is used brought into the range
+  // (Clamp), without a word.
+  constexpr bool HoldsWritten(double value, double step) const {
+    // Half a step, and a hair more for the binary fractions of the decimal ends.
+    const double slack = step / 2 * (1 + 1e-9);
+    return value >= min - slack && value <= max + slack;
+  }
 };
 
 namespace setting_ranges {

@@ -19,7 +19,8 @@ void CSettingsFaultReport::Report(const platform::RegistryFault& fault) {
   }
   TheDebugLog().LogText("Unable to write settings file " + file + " - " + fault.detail);
   if (userTold_.exchange(true)) return;
-  platform::TellUser(FormatC(ResourceFormat(IDS_MSG_SETTINGS_NOT_SAVED).c_str(), file.c_str(), fault.detail.c_str()),
+  platform::TellUser(FormatC(ResourceFormat(IDS_MSG_SETTINGS_NOT_SAVED).c_str(), SettingsFileAsShown(fault.file).c_str(),
+                             fault.detail.c_str()),
                      platform::mb::kIconExclamation);
 }
 
@@ -32,9 +33,12 @@ void TellUnreadableSettings(const std::filesystem::path& file, const std::vector
     lines += FileTextAsShown(refused[i], kMaxLineBytes) + "\n";
     TheDebugLog().LogText("Settings line refused - " + refused[i]);
   }
-  platform::TellUser(FormatC(ResourceFormat(IDS_MSG_SETTINGS_LINES_REFUSED).c_str(), file.c_str(), lines.c_str()),
+  platform::TellUser(FormatC(ResourceFormat(IDS_MSG_SETTINGS_LINES_REFUSED).c_str(), SettingsFileAsShown(file).c_str(),
+                             lines.c_str()),
                      platform::mb::kIconExclamation);
 }
+
+std::string SettingsFileAsShown(const std::filesystem::path& file) { return file.string(); }
 
 void InstallSettingsFaultReport(CSettingsFaultReport* report) {
   if (report == nullptr) {

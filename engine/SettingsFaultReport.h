@@ -17,6 +17,9 @@ class CSettingsFaultReport {
   std::atomic<bool> userTold_{false};
 };
 
+// The store's file as every message names it: its whole path, so that the diver finds its folder.
+std::string SettingsFileAsShown(const std::filesystem::path& file);
+
 // Makes the settings store report its faults to report (not owned; nullptr: to nobody).
 void InstallSettingsFaultReport(CSettingsFaultReport* report);
 

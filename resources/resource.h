@@ -699,6 +699,13 @@
 #define IDS_MSG_STORED_CUSTOM_VALUES_NOT_USED 1907
 #define IDS_MSG_SETTINGS_LINES_REFUSED      1908
 
+// The settings store's numbers out of their ranges, told at start
+#define IDS_MSG_STORED_VALUES_NOT_USED      1990
+#define IDS_STORED_VALUE_NOT_USED           1991
+#define IDS_STORED_CHANGE_IN                1992
+#define IDS_STORED_CHANGE_IN_FILE           1994
+#define IDS_SETTING_DECO_SURFACE_OFFSET     1995
+
 // Messages of the import into a full plan and of one generated plan
 #define IDS_MSG_IMPORT_INTO_FULL_PLAN       1980
 #define IDS_GEN_CREATING_ONE                1981

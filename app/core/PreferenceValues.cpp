@@ -17,19 +17,22 @@ struct NumberSetting {
   const SettingFieldFormat* format;
   double (*get)(const CAppSettings&);
   void (*set)(CAppSettings&, double);
+  CRegSettingDword& (*stored)(CAppSettings&);
 };
 
 // A number kept in thousandths: kMember of the group kGroup of the settings.
 template <auto kGroup, auto kMember>
 constexpr NumberSetting Milli(const SettingFieldFormat& format) {
   return {&format, [](const CAppSettings& s) { return (s.*kGroup.*kMember).Get(); },
-          [](CAppSettings& s, double value) { (s.*kGroup.*kMember).Set(value); }};
+          [](CAppSettings& s, double value) { (s.*kGroup.*kMember).Set(value); },
+          [](CAppSettings& s) -> CRegSettingDword& { return (s.*kGroup.*kMember).raw; }};
 }
 
 template <auto kGroup, auto kMember>
 constexpr NumberSetting WholeNumber(const SettingFieldFormat& format) {
   return {&format, [](const CAppSettings& s) { return static_cast<double>((s.*kGroup.*kMember).Get()); },
-          [](CAppSettings& s, double value) { (s.*kGroup.*kMember).Set(Whole(value)); }};
+          [](CAppSettings& s, double value) { (s.*kGroup.*kMember).Set(Whole(value)); },
+          [](CAppSettings& s) -> CRegSettingDword& { return s.*kGroup.*kMember; }};
 }
 
 using D = CAppSettings;
@@ -104,6 +107,10 @@ static_assert(std::size(kChoices) == static_cast<std::size_t>(PreferenceChoice::
 
 const SettingFieldFormat& PreferenceFormat(PreferenceNumber which) {
   return *kNumbers[static_cast<std::size_t>(which)].format;
+}
+
+CRegSettingDword& PreferenceSetting(PreferenceNumber which, CAppSettings& settings) {
+  return kNumbers[static_cast<std::size_t>(which)].stored(settings);
 }
 
 PreferenceValues ReadPreferenceValues(const CAppSettings& settings) {

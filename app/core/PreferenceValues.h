@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/core/SettingFields.h"
+#include "engine/RegSetting.h"
 
 class CAppSettings;
 
@@ -76,6 +77,9 @@ struct PreferenceValues {
 
 // How a number is shown: its spin field's range, step, decimals and label in both units.
 const SettingFieldFormat& PreferenceFormat(PreferenceNumber which);
+
+// The store's value behind a number.
+CRegSettingDword& PreferenceSetting(PreferenceNumber which, CAppSettings& settings);
 
 PreferenceValues ReadPreferenceValues(const CAppSettings& settings);
 // Writes each setting whose chosen value differs from the loaded one. Numbers kept in

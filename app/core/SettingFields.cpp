@@ -14,13 +14,18 @@ bool Converted(SettingQuantity quantity, UnitSystem units) {
 
 }  // namespace
 
-double ShownSettingValue(SettingQuantity quantity, double engineValue, UnitSystem units) {
+double InShownUnits(SettingQuantity quantity, double engineValue, UnitSystem units) {
   if (!Converted(quantity, units)) return engineValue;
   switch (quantity) {
-    case SettingQuantity::kSacRate: return RoundToStep(engineValue * kCubicFeetPerLitre, 0.01);
-    case SettingQuantity::kPressure: return RoundToStep(engineValue * kPsiPerBar, 1);
-    default: return RoundToStep(engineValue * kFeetPerMetre, 1);
+    case SettingQuantity::kSacRate: return engineValue * kCubicFeetPerLitre;
+    case SettingQuantity::kPressure: return engineValue * kPsiPerBar;
+    default: return engineValue * kFeetPerMetre;
   }
+}
+
+double ShownSettingValue(SettingQuantity quantity, double engineValue, UnitSystem units) {
+  if (!Converted(quantity, units)) return engineValue;
+  return RoundToStep(InShownUnits(quantity, engineValue, units), quantity == SettingQuantity::kSacRate ? 0.01 : 1);
 }
 
 double EngineSettingValue(SettingQuantity quantity, double shownValue, UnitSystem units) {

@@ -28,6 +28,8 @@ struct SettingFieldFormat {
 // to a whole number, SAC rates × 0.03531467 to hundredths, pressures × 14.50377 to a whole
 // number. Metric values, and values of fields without units, are shown as they are.
 double ShownSettingValue(SettingQuantity quantity, double engineValue, UnitSystem units);
+// The engine's value in the units shown, not rounded.
+double InShownUnits(SettingQuantity quantity, double engineValue, UnitSystem units);
 // The value a field shows in the engine's unit: imperial lengths and rates × 0.30705, SAC rates
 // × 28.31685, pressures × 0.06894757.
 double EngineSettingValue(SettingQuantity quantity, double shownValue, UnitSystem units);

@@ -3,6 +3,8 @@
 #include "engine/Gas.h"
 
 // At start: reads every ranged setting as a new plan and the table generator read them (the
-// generator in the given display units) and tells the user, in one message naming the store's
-// file, each stored number out of its range and the value used instead. Nothing when all fit.
+// generator in the given display units). Each stored number that no window of either unit
+// system could have stored is told in one message naming the store's file: by its window's
+// label, in the display units, with the value used instead and where it is changed. The values
+// used are stored, so that the next start is quiet. Nothing when all fit.
 void TellStoredSettingsOutOfRange(UnitSystem units);

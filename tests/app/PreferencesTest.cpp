@@ -106,7 +106,7 @@ TEST(Preferences, UnitsSwitchBackAndForthAndCancelStoresOnlyATypedGas) {
         EXPECT_TRUE(dynamic_cast<wxRadioButton*>(dialog->FindWindow(IDC_PG_METRIC))->GetValue());
         EXPECT_EQ(Field(*dialog, IDC_PG_SET_POINT), "1.30");
         EXPECT_EQ(Field(*dialog, IDC_SETTINGS_GAS_RESERVE), "33");
-        EXPECT_EQ(Field(*dialog, IDC_PD_GF_LOW), "150");           // shown as stored, not clamped
+        EXPECT_EQ(Field(*dialog, IDC_PD_GF_LOW), "100");           // as start-up stored it
         EXPECT_EQ(dynamic_cast<controls::CSTimeHM*>(dialog->FindWindow(IDC_PD_SURFACE_INTERVAL))->GetSeconds(),
                   71 * 3600 + 59 * 60);  // the longest it shows
         EXPECT_EQ(UnitFields(*dialog), (std::vector<wxString>{"30.0", "35", "20", "10", "6", "240", "40"}));
@@ -124,7 +124,7 @@ TEST(Preferences, UnitsSwitchBackAndForthAndCancelStoresOnlyATypedGas) {
         EXPECT_EQ(Text(*dialog, IDC_PB_LAST_DECO_STOP_LABEL), "Last Deco Stop (ft)");
         EXPECT_EQ(Text(*dialog, IDC_SETTINGS_CYLINDER_LABEL), "Cylinder Working Pressure (psi)");
         // Fields without units keep what they show.
-        EXPECT_EQ(Field(*dialog, IDC_PD_GF_LOW), "150");
+        EXPECT_EQ(Field(*dialog, IDC_PD_GF_LOW), "100");
         EXPECT_EQ(Field(*dialog, IDC_PG_SET_POINT), "1.30");
         ShowPage(*dialog, 1);
       })
@@ -192,8 +192,8 @@ TEST(Preferences, OkWritesWhatChangedRecalculatesEveryDiveAndRelabelsThePages) {
   OpenOverTwoDives(run, spy, dialog)
       .Then("drawn", Drawn([&] { return dialog; }), [&] { ClickOn(dialog->FindWindow(framework::kIdOk)); })
       .Then("closed by OK without a change", PreferencesClosed, [&] {
-        // The GF Low outside its range, the surface interval the field cannot show and the gas
-        // list were left alone and keep their stored values; ZH-L16A is no longer offered.
+        // The GF Low and the surface interval outside their ranges, stored at start as used, and
+        // the gas list were left alone and keep their stored values; ZH-L16A is no longer offered.
         EXPECT_EQ(spy->Changes(), (std::vector<std::string>{"Dive Plan\\Algorithm=1"}));
         // Auto Recalc is off, yet OK calculates every dive.
         EXPECT_TRUE(Calculated(0));

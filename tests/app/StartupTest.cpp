@@ -149,7 +149,7 @@ TEST(Startup, AgreeingRunsThePlannerAndTheLogTellsStartVersionLevelAndShutdown) 
 
 // A settings file edited by hand into lines that cannot be read, or numbers out of their ranges,
 // is told once at start: the values the program uses instead would otherwise change every new
-// dive without a word.
+// dive without a word. The numbers used are stored, so that the next start says nothing of them.
 TEST(Startup, UnreadableLinesAndNumbersOutOfRangeOfTheSettingsFileAreToldOnceAtStart) {
   TempFolders folders;
   const std::filesystem::path store = folders.Config() / "Velmar" / "registry.reg";
@@ -169,9 +169,13 @@ TEST(Startup, UnreadableLinesAndNumbersOutOfRangeOfTheSettingsFileAreToldOnceAtS
             (std::vector<std::string>{"The settings file " + store.string() + " holds lines that cannot be read:\n\n"
                                      "\"GF Low\"=dword:0000001\n\nThe planner uses its defaults for what they held. "
                                      "Check your preferences and the settings of new dives before you dive.",
-                                     "Some values in registry.reg cannot be used as the file holds them:\n\n"
-                                     "Dive\\GF High: \"150\" cannot be used; 100 is used.\n\n"
-                                     "Check these values before you dive."}));
+                                     "The settings file " + store.string() + " holds values out of their ranges:\n\n"
+                                     "Dive: Gradient Factor High (%): 150 cannot be used; 100 is used. Change it in "
+                                     "Preferences.\n\nThe planner uses the values named instead and keeps them for "
+                                     "the next start. Check these values before you dive."}));
+
+  // The value used was stored, which the next start finds in range.
+  EXPECT_EQ(platform::Registry().ReadDword("Software\\Velmar\\VelmarTessaline\\Settings\\Dive", "GF High"), 100u);
 }
 
 TEST(Startup, AtDebugLevelFourTheLogListsTheSettingsAndEveryCategoryIsOn) {

@@ -394,6 +394,58 @@ TEST_F(PlanFilesTest, SettingsThatCannotBeUsedAsTheyStandAreToldWithTheValueUsed
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
 }
 
+// Every number of the header and of a dive at the ends of its range as the settings windows of
+// either unit system give it, written with two decimals: the imperial ends converted by hand with
+// 0.30705 m/ft, 28.31685 l/cu ft and 0.06894757 bar/psi.
+TEST_F(PlanFilesTest, EveryEndAWindowOfEitherUnitSystemGivesOpensWithoutAWord) {
+  struct Ends {
+    const char* key;
+    const char* metricLow;
+    const char* metricHigh;
+    const char* imperialLow;
+    const char* imperialHigh;
+  };
+  const Ends header[] = {
+      {"001", "0", "1", "0", "1"},
+      {"003", "150.00", "250.00", "151.68", "253.38"},  // 2200 and 3675 psi
+      {"004", "10.00", "50.00", "10.00", "50.00"},
+  };
+  const Ends dive[] = {
+      {"021", "600.00", "1080.00", "600.00", "1080.00"},
+      {"022", "0.00", "100.00", "0.00", "100.00"},
+      {"023", "0.00", "100.00", "0.00", "100.00"},
+      {"024", "8.00", "80.00", "7.93", "79.85"},      // 0.28 and 2.82 cu ft/min
+      {"025", "1.00", "1.80", "1.00", "1.80"},
+      {"026", "20.00", "70.00", "19.96", "70.62"},    // 65 and 230 ft
+      {"027", "0", "259140", "0", "259140"},          // 71:59
+      {"028", "5.00", "50.00", "4.91", "50.36"},      // 16 and 164 ft/min
+      {"029", "1.00", "25.00", "0.92", "25.18"},      // 3 and 82 ft/min
+      {"030", "3.00", "6.00", "3.07", "6.14"},        // 10 and 20 ft
+      {"071", "0.00", "305.00", "0.00", "307.05"},    // 1000 ft
+      {"040", "1", "12", "1", "12"},
+      {"041", "0.00", "100.00", "0.00", "100.00"},
+      {"042", "0.00", "100.00", "0.00", "100.00"},
+      {"043", "8.00", "80.00", "7.93", "79.85"},
+      {"044", "1.00", "1.80", "1.00", "1.80"},
+      {"045", "20.00", "70.00", "19.96", "70.62"},
+      {"046", "100.00", "250.00", "100.00", "250.00"},
+      {"047", "5.00", "50.00", "4.91", "50.36"},
+      {"048", "1.00", "25.00", "0.92", "25.18"},
+      {"049", "3.00", "6.00", "3.07", "6.14"},
+  };
+  using End = const char* Ends::*;
+  for (End end : {&Ends::metricLow, &Ends::metricHigh, &Ends::imperialLow, &Ends::imperialHigh}) {
+    std::string text = "Dive Plan\r\n";
+    for (const Ends& record : header) text += std::string(record.key) + "~" + record.*end + "\r\n";
+    text += "Dive\r\n";
+    for (const Ends& record : dive) text += std::string(record.key) + "~" + record.*end + "\r\n";
+    text += "100~1500~3000.00~0~21.00~0.00~0.70~0~0\r\n";
+    ASSERT_TRUE(plan.LoadPlanGroup(Write("ends.ccp", text)));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{}) << text;
+    userInterface.questions.clear();
+  }
+}
+
 // A point record with a value that is no number (nan, inf, text, nothing) is kept, and leaves
 // its dive uncalculated as a value out of its range does; the message names that dive and point
 // whichever dive asked, and the record is saved as it was read until the point is corrected.

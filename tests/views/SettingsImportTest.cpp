@@ -94,6 +94,7 @@ TEST_F(SettingsImportTest, ADivesSettingsAndGasChangesReplaceThePages) {
   EXPECT_EQ(feet.Shown(kDescentRate), 59);  // 58.6 ft/min
   EXPECT_EQ(feet.Shown(kAscentRate), 29);   // 29.3
   EXPECT_EQ(feet.Shown(kLastDecoStop), 10);  // 9.8 ft
+  EXPECT_EQ(feet.Metric(kLastDecoStop), 3);  // kept, as the metric page gives it
 
   // Fourteen gases on the way down, a point every 3 m: the list holds the first gas at 0 m and
   // again at 3 m (a duplicate, dropped), then one entry per point from 6 m to 42 m. The twelve

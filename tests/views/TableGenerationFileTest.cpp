@@ -68,6 +68,50 @@ TEST_F(TableGenerationFileTest, ThePageIsWrittenInMetresAndReadBackInTheUnitsSho
   EXPECT_TRUE(Told().empty());
 }
 
+// Every field at the ends of its range as the page in either unit system gives it, written with
+// two decimals (the imperial ends converted by hand at 0.30705 m/ft), is read without a word in
+// either units; saved again and read in the other units, still without a word.
+TEST_F(TableGenerationFileTest, EveryEndThePageOfEitherUnitSystemGivesIsReadWithoutAWord) {
+  struct Ends {
+    const char* key;
+    const char* metricLow;
+    const char* metricHigh;
+    const char* imperialLow;
+    const char* imperialHigh;
+  };
+  const Ends fields[] = {
+      {"001", "0.00", "305.00", "0.00", "307.05"},    // 1000 ft
+      {"002", "0.00", "305.00", "0.00", "307.05"},
+      {"003", "1.00", "100.00", "0.31", "92.12"},     // 1 and 300 ft: 0.30705, 92.115
+      {"004", "0.00", "360.00", "0.00", "360.00"},
+      {"005", "0.00", "360.00", "0.00", "360.00"},
+      {"006", "1.00", "100.00", "1.00", "100.00"},
+      {"010", "600.00", "1080.00", "600.00", "1080.00"},
+      {"011", "0.00", "100.00", "0.00", "100.00"},
+      {"012", "0.00", "100.00", "0.00", "100.00"},
+      {"013", "5.00", "50.00", "4.91", "50.36"},      // 16 and 164 ft/min: 4.9128, 50.3562
+      {"014", "1.00", "25.00", "0.92", "25.18"},      // 3 and 82 ft/min: 0.92115, 25.1781
+      {"015", "3.00", "6.00", "3.07", "6.14"},        // 10 and 20 ft: 3.0705, 6.141
+      {"020", "1.00", "1.80", "1.00", "1.80"},
+      {"021", "20.00", "70.00", "19.96", "70.62"},    // 65 and 230 ft: 19.95825, 70.6215
+  };
+  const std::string path = SettingsPath(folders);
+  const std::string again = SettingsPath(folders, "again.cct");
+  using End = const char* Ends::*;
+  for (End end : {&Ends::metricLow, &Ends::metricHigh, &Ends::imperialLow, &Ends::imperialHigh}) {
+    std::string text = std::string(kTitle) + "016~0\r\n030~Travel~0.00~21.00~0.00~0~0.00~1\r\n";
+    for (const Ends& field : fields) text += std::string(field.key) + "~" + field.*end + "\r\n";
+    WriteFileText(path, text);
+    for (UnitSystem units : {UnitSystem::kMetric, UnitSystem::kImperial}) {
+      const GeneratorPage page = ReadPage(path, units);
+      ASSERT_TRUE(WriteTableGenerationFile(again, page));
+      ReadPage(again, units == UnitSystem::kMetric ? UnitSystem::kImperial : UnitSystem::kMetric);
+      EXPECT_EQ(Told(), std::vector<std::string>{}) << text;
+      userInterface.questions.clear();
+    }
+  }
+}
+
 TEST_F(TableGenerationFileTest, SwitchDepthsKeptToTheCentimetreComeBackAtTheWholeFootTheyWereTypedAt) {
   // 145 ft is 44.52225 m and 15 ft 4.60575 m, kept as 44.52 m and 4.61 m (or 4.60 m). 6 m is
   // 19.54 ft, 14 cm from the nearest whole foot: in feet it is read as it is, and in metres

@@ -64,9 +64,22 @@ double StoredMetric(const StoredField& field) {
   return field.milli ? field.milli->Get() : static_cast<double>(field.whole->Get());
 }
 
+double StoredStep(const StoredField& field) { return field.milli ? kStoreStep : kWholeStep; }
+
 }  // namespace
 
 const GeneratorFieldSpec& FieldSpec(GeneratorField field) { return kFields[field]; }
+
+SettingRange StoredRange(GeneratorField field) {
+  const GeneratorFieldSpec& spec = kFields[field];
+  return setting_ranges::Either(spec.metric.min, spec.metric.max, spec.imperial.min, spec.imperial.max,
+                                spec.length ? kMetresPerFoot : 1);
+}
+
+CRegSettingDword& StoredSetting(GeneratorField field) {
+  const StoredField stored = StoredFields()[field];
+  return stored.milli ? stored.milli->raw : *stored.whole;
+}
 
 double ToShownLength(double metres, UnitSystem units) {
   return units == UnitSystem::kImperial ? metres * kFeetPerMetre : metres;
@@ -100,18 +113,20 @@ void GeneratorPage::ReadBack(GeneratorField field, double value) {
   if (RoundToDecimals(Range(field).Clamp(value), kFields[field].decimals) != shown_[field]) SetShown(field, value);
 }
 
-bool GeneratorPage::SetMetric(GeneratorField field, double value) {
+bool GeneratorPage::SetRead(GeneratorField field, double value, double writtenStep) {
   const bool length = kFields[field].length;
   const double shown = length ? ToShownLength(value, units_) : value;
   const double inRange = Range(field).Clamp(shown);
   shown_[field] = RoundToDecimals(inRange, kFields[field].decimals);
+  const SettingRange either = StoredRange(field);
   // A value in range is kept as it came, never through feet and back.
-  metric_[field] = inRange == shown ? value : (length ? ToMetres(inRange, units_) : inRange);
-  return inRange == shown;
+  const bool kept = either.HoldsWritten(value, writtenStep);
+  metric_[field] = kept ? either.Clamp(value) : (length ? ToMetres(inRange, units_) : inRange);
+  return kept;
 }
 
-bool GeneratorPage::SetStored(GeneratorField field, double value) {
-  return SetMetric(field, kFields[field].length ? TypedSwitchDepth(value, units_) : value);
+bool GeneratorPage::SetStored(GeneratorField field, double value, double writtenStep) {
+  return SetRead(field, kFields[field].length ? TypedSwitchDepth(value, units_) : value, writtenStep);
 }
 
 GenerationSettings GeneratorPage::Settings() const {
@@ -137,10 +152,10 @@ GeneratorPage LoadGeneratorPage(UnitSystem units) {
   GeneratorPage page(units);
   const auto stored = StoredFields();
   for (int field = 0; field < kGeneratorFieldCount; ++field) {
-    const double storedValue = StoredMetric(stored[field]);
-    if (page.SetStored(GeneratorField(field), storedValue)) continue;
-    const CRegSettingDword& setting = stored[field].milli ? stored[field].milli->raw : *stored[field].whole;
-    NoteStoredOutOfRange(setting, storedValue, page.Metric(GeneratorField(field)));
+    if (page.SetStored(GeneratorField(field), StoredMetric(stored[field]), StoredStep(stored[field]))) continue;
+    const double used = page.Metric(GeneratorField(field));
+    if (stored[field].milli) NoteStoredOutOfRange(*stored[field].milli, used);
+    else NoteStoredOutOfRange(*stored[field].whole, used);
   }
   CAppSettings& settings = AppSettings();
   page.grouping = settings.tableGeneration.tableGrouping.Get() == 0 ? TableGrouping::kByDepth : TableGrouping::kByTime;
@@ -167,7 +182,7 @@ std::vector<GeneratorField> StoreGeneratorPage(const GeneratorPage& page) {
     const GeneratorField field = GeneratorField(index);
     // A field still holding what the stored value gives keeps the stored value, also one its
     // range clamped.
-    asStored.SetStored(field, StoredMetric(stored[index]));
+    asStored.SetStored(field, StoredMetric(stored[index]), StoredStep(stored[index]));
     const double value = page.Metric(field);
     if (asStored.Metric(field) == value) continue;
     if (stored[index].milli) {

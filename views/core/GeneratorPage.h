@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Gas.h"
+#include "engine/RegSetting.h"
 #include "engine/SettingRanges.h"
 #include "views/core/GeneratorGasList.h"
 
@@ -44,6 +45,8 @@ struct GeneratorFieldSpec {
 };
 
 const GeneratorFieldSpec& FieldSpec(GeneratorField field);
+// The values the page in either unit system could give the field, in metres for lengths.
+SettingRange StoredRange(GeneratorField field);
 
 // Grouping of the generated tables.
 enum class TableGrouping { kByDepth = 0, kByTime = 1 };
@@ -81,12 +84,15 @@ class GeneratorPage {
   void ReadBack(GeneratorField field, double value);
   // The exact value of the field in metres (lengths) or in the unit shown (the rest).
   double Metric(GeneratorField field) const { return metric_[field]; }
-  // A value from a dive: kept exactly once brought into the field's range; false when it had to
-  // be brought into it.
-  bool SetMetric(GeneratorField field, double value);
-  // A value from the settings store or a settings file, which keep lengths to the centimetre: a
-  // length at the whole metre or foot it was typed at (TypedSwitchDepth), else as SetMetric.
-  bool SetStored(GeneratorField field, double value);
+  // A value from a dive: kept exactly when the page in either unit system could give it
+  // (StoredRange), else put at the nearer end of the field's range as shown; false then.
+  bool SetMetric(GeneratorField field, double value) { return SetRead(field, value, 0); }
+  // A value from the settings store or a settings file, which keep values in steps of
+  // writtenStep (kStoreStep or kWholeStep in the store, kFileStep in files): a length at the
+  // whole metre or foot it was typed at (TypedSwitchDepth), and a value either unit system's page
+  // could write in such steps (HoldsWritten) is kept brought into StoredRange; else as SetMetric.
+  bool SetStored(GeneratorField field, double value, double writtenStep);
+  // The field's range in the units shown.
   const SettingRange& Range(GeneratorField field) const;
 
   GenerationSettings Settings() const;
@@ -96,6 +102,8 @@ class GeneratorPage {
   GeneratorGasList deco{GasListKind::kAscent};
 
  private:
+  bool SetRead(GeneratorField field, double value, double writtenStep);
+
   UnitSystem units_;
   std::array<double, kGeneratorFieldCount> shown_{};
   std::array<double, kGeneratorFieldCount> metric_{};
@@ -115,13 +123,16 @@ const char* RateUnitText(UnitSystem units);
 // The page as the registry keeps it ("Table Generation" values and the twelve "Travel Gas" and
 // "Deco Gas" rows). The rows read are put at the depths they were typed at (TypedSwitchDepth),
 // compacted, sorted by depth and freed of duplicates without a message, so that the lists
-// always hold used rows first in ascending depth.
+// always hold used rows first in ascending depth. A stored field no page could have written
+// (SetStored) is noted (NoteStoredOutOfRange) with the value used.
 GeneratorPage LoadGeneratorPage(UnitSystem units);
 // Lengths and the maximum PPO2 stored in thousandths, the other fields as whole numbers; all
 // twelve rows of each list, empty rows included. A field whose exact value is the one the stored
 // value gives is not written, so that closing the generator untouched keeps every stored value.
 // The fields whose value has a fraction the store cannot keep are stored rounded and returned.
 std::vector<GeneratorField> StoreGeneratorPage(const GeneratorPage& page);
+// The store's value of the field.
+CRegSettingDword& StoredSetting(GeneratorField field);
 // Tells the diver of the fields stored rounded: each with its value and the whole number kept.
 void TellStoredRounded(const GeneratorPage& page, const std::vector<GeneratorField>& rounded);
 // The field's name in messages, and its value there in metric units ("4.5 m").

@@ -79,7 +79,7 @@ class SettingsReader {
     fieldRead_[field] = true;
     const bool minutes = field == kDurationStart || field == kDurationFinish || field == kDurationStep;
     const std::optional<double> value = minutes ? std::optional<double>(record.ReadInt(2)) : record.ReadReal(2);
-    if (!value || !page_.SetStored(field, *value)) NotUsed(field, record.GetRawFieldsFrom(2));
+    if (!value || !page_.SetStored(field, *value, kFileStep)) NotUsed(field, record.GetRawFieldsFrom(2));
   }
 
   void ReadGrouping(const CTextRecord& record) {

@@ -21,8 +21,9 @@ bool WriteTableGenerationFile(const std::string& path, const GeneratorPage& page
 bool ReadTableGenerationFile(const std::string& path, GeneratorPage& page);
 // Empties both gas lists and reads the records after the title. A value is read only when its
 // whole field is one (durations whole minutes, the grouping 0 or 1): a value that does not read
-// and a setting the records lack keep the page's value, a value out of a field's range is
-// brought into it, and each is reported with the value used (lengths in metres). A gas row is
+// and a setting the records lack keep the page's value, a value no page of either unit system
+// could write (SetStored) is brought into the field's range, and each is reported with the value
+// used (lengths in metres). A gas row is
 // put at the depth it was typed at (TypedSwitchDepth) and added as the list adds rows; a row of
 // another kind, of too few fields or a value that does not read, one the list refuses and one
 // it drops as a duplicate are left out and reported. Records of other keys are passed over.
