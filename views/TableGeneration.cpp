@@ -81,14 +81,7 @@ void CTableGeneration::SetUpFields() {
 }
 
 void CTableGeneration::SetUnitLabels() {
-  const bool feet = units_ == UnitSystem::kImperial;
-  const std::pair<int, int> labels[] = {
-      {IDC_TG_DEPTH_GROUP, feet ? IDS_GRAPH_DEPTH_FEET : IDS_GRAPH_DEPTH_METRES},
-      {IDC_TG_DESCENT_RATE_LABEL, feet ? IDS_TG_DESCENT_RATE_FT : IDS_TG_DESCENT_RATE_M},
-      {IDC_TG_ASCENT_RATE_LABEL, feet ? IDS_TG_ASCENT_RATE_FT : IDS_TG_ASCENT_RATE_M},
-      {IDC_TG_LAST_STOP_LABEL, feet ? IDS_TG_LAST_STOP_FT : IDS_TG_LAST_STOP_M},
-      {IDC_TG_MAX_EAD_LABEL, feet ? IDS_TG_MAX_EAD_FT : IDS_TG_MAX_EAD_M}};
-  for (const auto& [id, text] : labels) {
+  for (const auto& [id, text] : GeneratorUnitLabels(units_)) {
     framework::SetWindowText(*FindWindow(id), wxString::FromUTF8(ResourceString(text)));
   }
 }

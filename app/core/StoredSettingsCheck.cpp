@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <string>
@@ -88,6 +90,35 @@ std::string HoursAndMinutes(double seconds) {
   return whole % 60 == 0 ? shown : shown + FormatC(":%02ld", whole % 60);
 }
 
+bool IsGroupBox(const platform::DialogControl& control) {
+  constexpr std::uint32_t kButtonKind = 0xF;
+  constexpr std::uint32_t kGroupBox = 0x7;
+  return control.className == "Button" && (control.style & kButtonKind) == kGroupBox;
+}
+
+// A table generator field as its window labels it in the units: the label before the field, after
+// the caption of its box for the depth and duration axes, whose labels ("Start", "Step") repeat.
+std::string GeneratorLabel(GeneratorField field, UnitSystem units) {
+  const auto window = Window(IDD_TABLE_GENERATION);
+  if (!window) return FieldName(field);
+  const auto unitLabels = GeneratorUnitLabels(units);
+  const auto textOf = [&](const platform::DialogControl& control) {
+    const auto unit = std::find_if(unitLabels.begin(), unitLabels.end(),
+                                   [&](const GeneratorUnitLabel& label) { return label.controlId == control.id; });
+    std::string text = unit != unitLabels.end() ? ResourceString(unit->textId) : control.text;
+    std::erase(text, '&');
+    return text;
+  };
+  const std::vector<platform::DialogControl>& controls = window->controls;
+  const auto edit = std::find_if(controls.begin(), controls.end(),
+                                 [&](const platform::DialogControl& c) { return c.id == FieldSpec(field).editId; });
+  if (edit == controls.begin() || edit == controls.end()) return FieldName(field);
+  const std::string label = textOf(*(edit - 1));
+  if (field > kDurationStep) return label;
+  const auto box = std::find_if(std::make_reverse_iterator(edit), controls.rend(), IsGroupBox);
+  return box == controls.rend() ? label : textOf(*box) + " " + label;
+}
+
 std::vector<SettingAsShown> StoredSettingsAsShown(UnitSystem units) {
   CAppSettings& settings = AppSettings();
   std::vector<SettingAsShown> shown;
@@ -110,13 +141,9 @@ std::vector<SettingAsShown> StoredSettingsAsShown(UnitSystem units) {
   shown.push_back({&settings.decoSurfaceOffsetMbar, 0, ResourceString(IDS_SETTING_DECO_SURFACE_OFFSET), Number});
   for (int index = 0; index < kGeneratorFieldCount; ++index) {
     const GeneratorField field = GeneratorField(index);
-    const GeneratorFieldSpec& spec = FieldSpec(field);
-    const std::string unit = !spec.length                       ? spec.metricUnit
-                             : std::string(spec.metricUnit) == "m" ? LengthUnitText(units)
-                                                                   : RateUnitText(units);
     shown.push_back({&StoredSetting(field), IDD_TABLE_GENERATION,
-                     Named(IDD_TABLE_GENERATION, FieldName(field) + " (" + unit + ")"),
-                     [length = spec.length, units](double value) {
+                     Named(IDD_TABLE_GENERATION, GeneratorLabel(field, units)),
+                     [length = FieldSpec(field).length, units](double value) {
                        return Number(length ? ToShownLength(value, units) : value);
                      }});
   }

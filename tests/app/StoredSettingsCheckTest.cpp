@@ -127,9 +127,10 @@ TEST(StoredSettingsCheck, NumbersNoWindowStoresAreToldOnceByTheirLabelsAndTheVal
                 "Dive: Surface Interval (hh:mm): 83:20 cannot be used; 71:59 is used. Change it in Preferences.\n"
                 "Bailout: Descent Rate (ft/min): 195.41 cannot be used; 164 is used. Change it in Preferences.\n"
                 "Bailout: Max CNS: 300 cannot be used; 250 is used. Change it in Preferences.\n"
-                "Table Generation: Depth finish (ft): 1302.72 cannot be used; 1000 is used. Change it in Table "
+                "Table Generation: Depth (ft) Finish: 1302.72 cannot be used; 1000 is used. Change it in Table "
                 "Generation.\n"
-                "Table Generation: GF low (%): 101 cannot be used; 100 is used. Change it in Table Generation.\n")});
+                "Table Generation: Gradient Factor Low (%): 101 cannot be used; 100 is used. Change it in Table "
+                "Generation.\n")});
   EXPECT_EQ(Stored("Dive", "GF High"), 100u);
   EXPECT_EQ(Stored("Dive", "Ascent Rate"), 25178u);
   EXPECT_EQ(Stored("Bailout", "Descent Rate"), 50356u);

@@ -96,6 +96,15 @@ const char* LengthUnitText(UnitSystem units) { return units == UnitSystem::kImpe
 
 const char* RateUnitText(UnitSystem units) { return units == UnitSystem::kImperial ? "ft/min" : "m/min"; }
 
+std::array<GeneratorUnitLabel, 5> GeneratorUnitLabels(UnitSystem units) {
+  const bool feet = units == UnitSystem::kImperial;
+  return {{{IDC_TG_DEPTH_GROUP, feet ? IDS_GRAPH_DEPTH_FEET : IDS_GRAPH_DEPTH_METRES},
+           {IDC_TG_DESCENT_RATE_LABEL, feet ? IDS_TG_DESCENT_RATE_FT : IDS_TG_DESCENT_RATE_M},
+           {IDC_TG_ASCENT_RATE_LABEL, feet ? IDS_TG_ASCENT_RATE_FT : IDS_TG_ASCENT_RATE_M},
+           {IDC_TG_LAST_STOP_LABEL, feet ? IDS_TG_LAST_STOP_FT : IDS_TG_LAST_STOP_M},
+           {IDC_TG_MAX_EAD_LABEL, feet ? IDS_TG_MAX_EAD_FT : IDS_TG_MAX_EAD_M}}};
+}
+
 GeneratorPage::GeneratorPage(UnitSystem units) : units_(units) {
   for (int field = 0; field < kGeneratorFieldCount; ++field) SetShown(GeneratorField(field), Range(GeneratorField(field)).min);
 }

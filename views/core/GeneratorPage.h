@@ -119,6 +119,12 @@ double TypedSwitchDepth(double storedMetres, UnitSystem units);
 // "m" or "ft", and "m/min" or "ft/min".
 const char* LengthUnitText(UnitSystem units);
 const char* RateUnitText(UnitSystem units);
+// The page's labels that name a unit: each control's id with the string it shows in the units.
+struct GeneratorUnitLabel {
+  int controlId;
+  int textId;
+};
+std::array<GeneratorUnitLabel, 5> GeneratorUnitLabels(UnitSystem units);
 
 // The page as the registry keeps it ("Table Generation" values and the twelve "Travel Gas" and
 // "Deco Gas" rows). The rows read are put at the depths they were typed at (TypedSwitchDepth),
