@@ -145,6 +145,11 @@ std::optional<BailoutListFailure> BailoutGasListChoice::CheckCoverage(BailoutGas
     output.resize(i + 1);  // this gas reaches the surface: the ones after it are not needed
     break;
   }
+  // A gas first breathed at or above the surface is never switched to: the gas before it, which
+  // overlaps it and so reaches the surface, is breathed to the end of the ascent.
+  output.erase(std::find_if(std::next(output.begin()), output.end(),
+                            [this](const BailoutListGasMix& gas) { return SwitchDepthMetres(gas) <= 0; }),
+               output.end());
   if (output.back().minPamb > surfaceBar_) {
     return Failure("Step 4 Last gases does not reach the surface", IDS_MSG_LAST_GAS_NOT_SURFACE);
   }
@@ -173,13 +178,16 @@ GasSwitchList BailoutGasListChoice::MakeSwitches(const BailoutGasMixes& output) 
   for (CGasSwitch& gasSwitch : switches) gasSwitch.Set(0, 0, 0, false, 0, false);
   const std::size_t count = std::min(output.size(), switches.size());
   for (std::size_t k = 0; k < count; ++k) {
-    // Later depths to the millimetre: they are whole multiples of 3 m, and the pressures they
-    // come from would carry rounding noise into the travel times.
-    const double depth =
-        k == 0 ? deepestMetres_ : std::round((output[k].maxPamb - surfaceBar_) * 10 * 1000) / 1000;
+    const double depth = k == 0 ? deepestMetres_ : SwitchDepthMetres(output[k]);
     switches[k].Set(depth, output[k].oxygenPercent, output[k].heliumPercent, false, 0, true);
   }
   return switches;
+}
+
+// To the millimetre: switch depths are whole multiples of 3 m, and the pressures they come from
+// would carry rounding noise into the travel times.
+double BailoutGasListChoice::SwitchDepthMetres(const BailoutListGasMix& gas) const {
+  return std::round((gas.maxPamb - surfaceBar_) * 10 * 1000) / 1000;
 }
 
 void BailoutGasListChoice::Log(std::string_view title, const BailoutGasMixes& gases) {

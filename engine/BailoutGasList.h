@@ -46,6 +46,8 @@ class BailoutGasListChoice {
   void RoundDownToSwitchDepths(BailoutGasMixes& output) const;
   static void DropMatchingDepths(BailoutGasMixes& output);
   std::optional<BailoutListFailure> CheckCoverage(BailoutGasMixes& output) const;
+  // Where a gas after the first is switched to, in metres below the surface.
+  double SwitchDepthMetres(const BailoutListGasMix& gas) const;
 
   double surfaceBar_;
   double ppo2Bar_;

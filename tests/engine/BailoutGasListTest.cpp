@@ -106,8 +106,9 @@ TEST_F(BailoutGasListTest, AGasWithMoreHeliumStaysOnlyToBridgeAGap) {
   ASSERT_EQ(Choose("15/40,30/65,100/0", 50, output), 0);
   EXPECT_EQ(Mixes(output), (std::vector<Mix>{{15, 40}, {100, 0}}));
   // At ppO2 1.2 oxygen starts at 1.2 bar, shallower than 15/40 may go: 30/65 bridges the gap.
+  // Oxygen's 2 m round down to the surface, where no switch is made: 30/65 ends the ascent.
   ASSERT_EQ(Choose("15/40,30/65,100/0", 50, output, 1.2), 0);
-  EXPECT_EQ(Mixes(output), (std::vector<Mix>{{15, 40}, {30, 65}, {100, 0}}));
+  EXPECT_EQ(Mixes(output), (std::vector<Mix>{{15, 40}, {30, 65}}));
   // As the last gas it stays when the gas before it cannot be breathed at the surface.
   ASSERT_EQ(Choose("15/40,30/65", 50, output), 0);
   EXPECT_EQ(Mixes(output), (std::vector<Mix>{{15, 40}, {30, 65}}));
@@ -163,4 +164,39 @@ TEST_F(BailoutGasListTest, CounterDiffusionLimitsAGasToWhereItsEadIsZero) {
   EXPECT_FALSE(choice.LimitToEadZero(base, 100, 0));
   EXPECT_FALSE(choice.LimitToEadZero(base, 50, 0));
   EXPECT_FALSE(choice.LimitToEadZero(base, 21, 35));  // already limited
+}
+
+TEST_F(BailoutGasListTest, NoGasIsSwitchedToAtOrAboveTheSurface) {
+  // Switch depths are rounded down to 3 m toward 0: a gas first breathed within 3 m of the
+  // surface, or only above it, would be switched to at 0 m or at -3 m. The gas before it
+  // reaches the surface and ends the ascent.
+  struct Case {
+    const char* list;
+    double deepestMetres;
+    double ppo2;
+    std::vector<Mix> gases;
+    std::vector<double> switchDepths;
+  };
+  for (const Case& c : {
+           // 30 m (4.0 bar) at ppO2 0.9: 21/35 to 4.286 bar; 50/0 to 1.8 bar (8 m -> 6 m); 80/0
+           // to 1.125 bar (1.25 m -> 0 m), where oxygen (0.9 bar, -1 m -> 0 m) replaces it.
+           Case{"21/35,50/0,80/0,100/0", 30, 0.9, {{21, 35}, {50, 0}}, {30, 6}},
+           // 12 m (2.2 bar) at ppO2 0.6: air to 2.857 bar; 80/0 to 0.75 bar (-2.5 m -> 0 m),
+           // oxygen to 0.6 bar (-4 m -> -3 m).
+           Case{"21/0,80/0,100/0", 12, 0.6, {{21, 0}}, {12}},
+           // At ppO2 1.4 oxygen reaches 1.4 bar, 4 m: its switch at 3 m stays. Air is limited by
+           // its EAD of 40 m, 5.0 bar.
+           Case{"21/0,100/0", 12, 1.4, {{21, 0}, {100, 0}}, {12, 3}},
+       }) {
+    BailoutGasMixes output;
+    ASSERT_EQ(Choose(c.list, c.deepestMetres, output, c.ppo2), 0) << c.list;
+    EXPECT_EQ(Mixes(output), c.gases) << c.list;
+    const GasSwitchList switches =
+        BailoutGasListChoice(kSurfaceBar, c.ppo2, kMaxEad, c.deepestMetres).MakeSwitches(output);
+    std::vector<double> depths;
+    for (const CGasSwitch& gasSwitch : switches) {
+      if (gasSwitch.IsGasSet()) depths.push_back(gasSwitch.GetDepth());
+    }
+    EXPECT_EQ(depths, c.switchDepths) << c.list;
+  }
 }

@@ -669,3 +669,68 @@ TEST_F(BailoutTest, ABailoutThatCannotBeCalculatedLeavesNoPlan) {
   ASSERT_TRUE(Calculate(plain));
   EXPECT_FALSE(plain.CalculateBailout({}, true));
 }
+
+TEST_F(BailoutTest, ALateBailoutSwitchesToNoGasAtOrAboveTheSurface) {
+  // A 91 m dive on 10/70 at set-point 1.0 (GF 30/85, last stop 3 m, surface 1013 mbar) bailed out
+  // from the cursor in its 3 m stop, at 4:42:12 (bailout GF 10/90, CNS limit 60 %). The dive has
+  // already used more than that CNS, so the gas list's ppO2 falls to 0.5 bar: 35/25 from 3 m,
+  // 50/0 (1.0 bar) and oxygen (0.5 bar) would only be switched to at 0 m and -3 m, and are not.
+  // The stop and the surfacing are those the plan had with those switches made: a switch at the
+  // surface was reached only on surfacing, where it added one second on its gas after the ascent.
+  // Schedules and oxygen figures from the reference model (tests/reference/bailout_cases.py).
+  const auto lateDive = [this](bool gasList) {
+    CDivePlan dive = MadeDive(30, 85);
+    dive.SetSurfacePressure(1013);
+    dive.SetLastStopDepth(3);
+    dive.InitConstants();
+    AddUserPoint(dive, 91, 2040, 10, 70, true, 1.0);
+    dive.SetBailoutGfLow(10);
+    dive.SetBailoutGfHigh(90);
+    dive.SetBailoutMaxCns(60);
+    dive.SetUseBailoutGasList(gasList);
+    dive.SetBailoutGasList("10/70,15/55,21/35,35/25,50/0,80/0,100/0");
+    return dive;
+  };
+  const auto expectNoPointAboveTheSurface = [](const CDivePlan& dive) {
+    for (int i = 0; i < dive.GetProfilePointCount(); ++i) EXPECT_GE(dive.GetProfilePoint(i)->depthMbar, 0) << i;
+    for (int i = 0; i < dive.GetPlanPlusPointCount(); ++i) EXPECT_GE(dive.GetPlanPlusPoint(i)->depthMbar, 0) << i;
+  };
+  const int cursorSec = 4 * 3600 + 42 * 60 + 12;
+
+  CDivePlan listed = lateDive(true);
+  ASSERT_TRUE(Bail(listed, cursorSec, false));
+  ExpectOneMessage("Warning - Cannot Meet Max CNS% limit with current settings and Gaslist");
+  EXPECT_EQ(UsedSwitches(listed), (std::vector<GasSwitchAt>{{3, 35, 25}}));
+  std::vector<Leg> legs = Legs(listed);
+  ASSERT_GE(legs.size(), 4u);
+  EXPECT_EQ(std::vector<Leg>(legs.end() - 4, legs.end()), (std::vector<Leg>{{kPointPlanned, 3, 15198, 1734},
+                                                                            {kPointPlanned, 3, 16932, 0},
+                                                                            {kPointDeco, 3, 16932, 4548},
+                                                                            {kPointDecoAscent, 0, 21480, 18}}));
+  EXPECT_EQ(LegGases(listed).back(), "35/25");
+  EXPECT_EQ(listed.GetLastStepTime(), 21497);
+  ExpectClose(listed.GetFinalCns(), 0.940611111111);
+  EXPECT_NEAR(listed.GetFinalOtu(), 282.183333333, 1e-6);
+  expectNoPointAboveTheSurface(listed);
+
+  // By the rules one switch is allowed from 3 m: oxygen. Its CNS is over the limit, which the
+  // diver is told; without the CNS check the plan is made.
+  CDivePlan ruled = lateDive(false);
+  userInterface.questions.clear();
+  EXPECT_FALSE(Bail(ruled, cursorSec, false));
+  EXPECT_EQ(userInterface.QuestionTexts(),
+            (std::vector<std::string>{"Too many gases (2) for bailout.\n\nAllow the planner to reduce the number of gases?",
+                                      "Warning - Cannot Meet Max CNS% limit with current settings"}));
+  ruled.SetIgnoreCns(true);
+  ASSERT_TRUE(ruled.CalculateBailout({}, true));
+  EXPECT_EQ(UsedSwitches(ruled), (std::vector<GasSwitchAt>{{3, 100, 0}}));
+  legs = Legs(ruled);
+  ASSERT_GE(legs.size(), 3u);
+  EXPECT_EQ(std::vector<Leg>(legs.end() - 3, legs.end()), (std::vector<Leg>{{kPointPlanned, 3, 16932, 0},
+                                                                            {kPointDeco, 3, 16932, 2268},
+                                                                            {kPointDecoAscent, 0, 19200, 18}}));
+  EXPECT_EQ(LegGases(ruled).back(), "100/0");
+  ExpectClose(ruled.GetFinalCns(), 1.156622264728);
+  EXPECT_NEAR(ruled.GetFinalOtu(), 339.241796837, 1e-6);
+  expectNoPointAboveTheSurface(ruled);
+}

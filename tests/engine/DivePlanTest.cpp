@@ -299,6 +299,9 @@ TEST_F(DivePlanTest, APointRecordIsReadWholeOrItsPointIsKeptUnusable) {
        kRecordOxygen | kRecordHelium | kRecordSetPoint | kRecordNoClearSurface, false},
       // Values that read but that the point editor refuses.
       {"100~1500~-4000.00~0~21.00~0.00~0.70~0~0", 0, false},
+      {"100~1500~-100.00~0~21.00~0.00~0.70~0~0", 0, false},  // 1 m above the surface
+      {"110~0~-300.00~0~100.00~0.00~0.00~0~1", 0, false},    // a bailout switch 3 m above it
+      {"100~60~0.00~0~21.00~0.00~0.70~0~0", 0, true},        // at the surface
       {"100~-60~4000.00~0~21.00~0.00~0.70~0~0", 0, false},
       {"100~86401~4000.00~0~21.00~0.00~0.70~0~0", 0, false},
       {"100~1500~4000.00~1~21.00~0.00~0.00~0~0", 0, false},  // set-point 0 on closed circuit

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/core/BailoutGasListModel.h"
@@ -20,7 +21,10 @@
 #include "engine/support/SParser.h"
 #include "platform/Registry.h"
 #include "platform/RegistryDocument.h"
+#include "platform/UserInterface.h"
 #include "platform/WholeFiles.h"
+#include "resources/ProgramResources.h"
+#include "resources/resource.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "views/core/TableGenerationFile.h"
 
@@ -146,6 +150,86 @@ void CalculateAsShown(CPlanGroup& group, int shown) {
   }
 }
 
+constexpr int kBailoutReasons[] = {IDS_MSG_TOO_MANY_GASES,         IDS_MSG_NOT_ENOUGH_GASES,
+                                   IDS_MSG_CNS_LIMIT,              IDS_MSG_CNS_LIMIT_GASLIST,
+                                   IDS_MSG_NO_GASES_IN_LIST,       IDS_MSG_LAST_GAS_NOT_SURFACE,
+                                   IDS_MSG_NO_GAS_AT_BAILOUT_DEPTH, IDS_MSG_SINGLE_GAS_NOT_SURFACE,
+                                   IDS_MSG_GASES_DO_NOT_OVERLAP,   IDS_MSG_TOO_MANY_LIST_GASES,
+                                   IDS_MSG_DECOMPRESS_6_HOURS,     IDS_MSG_24_HOUR_LIMIT};
+
+// Keeps the texts of the messages shown while it is installed; a question gets its default
+// button, as a diver pressing Return would answer.
+class ShownMessages final : public platform::UserInterface {
+ public:
+  ShownMessages() : previous_(platform::CurrentUserInterface()) { platform::InstallUserInterface(this); }
+  ~ShownMessages() override { platform::InstallUserInterface(&previous_); }
+  ShownMessages(const ShownMessages&) = delete;
+  ShownMessages& operator=(const ShownMessages&) = delete;
+
+  int Ask(const std::string&, const std::string& text, unsigned flags) override {
+    texts.push_back(text);
+    return platform::DefaultAnswer(flags);
+  }
+  void Post(unsigned, std::intptr_t, std::intptr_t) override {}
+  void BeginWaitCursor() override {}
+  void EndWaitCursor() override {}
+
+  std::vector<std::string> texts;
+
+ private:
+  platform::UserInterface& previous_;
+};
+
+// Whether the text is the resource's message, whatever its one value (a %d or %s) is: it begins
+// as the message does before the first '%' and ends as it does two characters after it.
+bool IsMessageOf(const std::string& text, int id) {
+  const std::string message = ResourceString(id);
+  const std::size_t value = message.find('%');
+  if (value == std::string::npos) return text == message;
+  const std::string_view tail = std::string_view(message).substr(value + 2);
+  return text.size() >= value + tail.size() && text.compare(0, value, message, 0, value) == 0 &&
+         std::string_view(text).substr(text.size() - tail.size()) == tail;
+}
+
+// A message a bailout may end with: the diver can change the gases, the switches, the CNS limit
+// or the length of the plan.
+bool IsBailoutReason(const std::string& text) {
+  return std::any_of(std::begin(kBailoutReasons), std::end(kBailoutReasons),
+                     [&text](int id) { return IsMessageOf(text, id); });
+}
+
+bool IsClosedCircuitDive(const CDivePlan& dive) {
+  for (int i = 0; i < dive.GetUserPlanPointCount(); ++i) {
+    if (dive.GetUserPlanPoint(i)->closedCircuit) return true;
+  }
+  return false;
+}
+
+// A bailout from the cursor at a second of each calculated closed-circuit dive, the second taken
+// from the input: it is planned, or declined with a message the diver can act on, and never
+// refused for a point the planner made itself.
+void BailOutOfClosedCircuitDives(CPlanGroup& group, std::size_t inputHash) {
+  for (int i = 0; i < group.GetDiveCount(); ++i) {
+    CDivePlan& dive = *group.GetDivePlan(i);
+    if (!group.IsDiveCalculated(i) || dive.IsBailoutMode() || !IsClosedCircuitDive(dive)) continue;
+    const int lastSec = dive.GetLastStepTime();
+    if (lastSec < 1) continue;
+    const int cursorSec = 1 + static_cast<int>(inputHash % static_cast<std::size_t>(lastSec));
+    ShownMessages shown;
+    if (!dive.BailoutFromCursor(cursorSec, false)) continue;
+    Require(std::all_of(shown.texts.begin(), shown.texts.end(), IsBailoutReason));
+    Require(dive.GetState() == kDiveBailoutCalculated || !shown.texts.empty());
+  }
+}
+
+// FNV-1a: the same second for the same input on every build, so that a corpus input keeps its
+// bailout moment.
+std::size_t HashOf(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t hash = 2166136261u;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  return hash;
+}
+
 void RequirePageInRange(const GeneratorPage& page) {
   for (int field = 0; field < kGeneratorFieldCount; ++field) {
     Require(In(page.Shown(GeneratorField(field)), page.Range(GeneratorField(field))));
@@ -219,6 +303,7 @@ void RunPlanCalculation(const std::uint8_t* data, std::size_t size) {
   CalculatingGroup loaded;
   if (!loaded.group.LoadPlanGroup(WriteInput(data, size, "input.ccp"))) return;
   CalculateAsShown(loaded.group, 0);
+  BailOutOfClosedCircuitDives(loaded.group, HashOf(data, size));
 }
 
 void RunDiveCalculation(const std::uint8_t* data, std::size_t size) {
@@ -227,6 +312,7 @@ void RunDiveCalculation(const std::uint8_t* data, std::size_t size) {
   CalculateAsShown(loaded.group, 1);
   loaded.group.DeleteDivePlan(0);
   CalculateAsShown(loaded.group, 0);
+  BailOutOfClosedCircuitDives(loaded.group, HashOf(data, size));
 }
 
 void RunGasMixLists(const std::uint8_t* data, std::size_t size) {

@@ -17,10 +17,13 @@ void RunDiveFile(const std::uint8_t* data, std::size_t size);
 // Loads the input as a plan file into a group that calculates as the main window's does, then
 // calculates the dive the window shows after a load and every dive in turn, as when each tab is
 // shown. A dive whose calculation succeeds is calculated, its steps follow each other in time
-// and its depths, ceilings, oxygen exposure and tissue tensions are numbers.
+// and its depths, ceilings, oxygen exposure and tissue tensions are numbers. Then each
+// closed-circuit dive bails out from the cursor at a second the input decides: the bailout is
+// planned, or declined with a message on its gases, switches, CNS or length, never refused for a
+// point of the planner's own making.
 void RunPlanCalculation(const std::uint8_t* data, std::size_t size);
 // The same for the input imported as a dive file, once after a new plan's empty dive and then on
-// its own, as after the user deleted the empty dive.
+// its own, as after the user deleted the empty dive; then the same bailout.
 void RunDiveCalculation(const std::uint8_t* data, std::size_t size);
 // Line 1 the day, line 2 the gas-mix list, line 3 its ageing list: one start's ageing keeps one
 // ageing item per kept mix, in the same order, and recording a choice keeps one item per mix.

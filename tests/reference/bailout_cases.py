@@ -12,6 +12,14 @@ def cc_dive(depth, duration, no_clear_surface=False, **settings):
     return dive
 
 
+def late_dive():
+    """CC 10/70 SP 1.0, 91 m for 34 min, GF 30/85, last stop 3 m, surface 1013 mbar; bailout GF 10/90."""
+    dive = Dive(surface_mbar=1013.0, gf_low=30.0, gf_high=85.0, last_stop_m=3.0,
+                bailout_gf_low=10.0, bailout_gf_high=90.0)
+    dive.user_points = [PlanPoint(91.0, 2040, 10.0, 70.0, closed_circuit=True, setpoint_bar=1.0)]
+    return dive
+
+
 def print_bailout(title, bailout):
     d = bailout.dive
     print("=" * 78)
@@ -81,6 +89,13 @@ def main():
          cc_dive(70.0, 1200), 600, True, gas_list="15/55,32/0,100/0")
     plan("List 15/55,32/0, 70 m 20 min: without the nitrox nothing reaches the surface",
          cc_dive(70.0, 1200), 600, True, gas_list="15/55,32/0")
+    late_list = "10/70,15/55,21/35,35/25,50/0,80/0,100/0"
+    plan("List %s, 91 m, bailout in the 3 m stop at 4:42:12, CNS limit 60 %%: no switch at or above "
+         "the surface" % late_list, late_dive(), 16932, False, gas_list=late_list, max_cns_percent=60.0)
+    plan("Rules, the same late bailout: one switch, over the CNS limit",
+         late_dive(), 16932, False, max_cns_percent=60.0)
+    plan("Rules, the same late bailout with Ignore CNS", late_dive(), 16932, False, max_cns_percent=60.0,
+         ignore_cns=True)
 
 
 if __name__ == "__main__":

@@ -27,6 +27,11 @@ def round_down_to_step(value, step):
     return step * math.trunc(q)
 
 
+def switch_depth(gas, surface_bar):
+    """Where a list gas after the first is switched to (m), to the millimetre."""
+    return round((gas["maxPamb"] - surface_bar) * 10.0, 3)
+
+
 def definitely_less(a, b, tolerance):
     return b - a > tolerance * max(abs(a), abs(b))
 
@@ -411,6 +416,8 @@ class Bailout:
                     out = out[:i + 1]
                     break
                 self.fail(1292)
+        # No switch at or above the surface: the gas before it is breathed to the surface.
+        out = out[:1] + [g for g in out[1:] if switch_depth(g, ps) > 0]
         if out[-1]["minPamb"] > ps:
             self.fail(1290)
         if len(out) > SWITCH_SLOTS:
@@ -445,7 +452,7 @@ class Bailout:
                 out = self.output_set(base)
                 self.switches = [Switch() for _ in range(SWITCH_SLOTS)]
                 for k, g in enumerate(out):
-                    depth = self.deepest if k == 0 else round((g["maxPamb"] - ps) * 10.0, 3)
+                    depth = self.deepest if k == 0 else switch_depth(g, ps)
                     self.switches[k] = Switch(depth, g["o2"], g["he"], True)
                 self.remove_switches()
                 self.add_switches()
