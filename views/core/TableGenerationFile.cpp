@@ -45,13 +45,23 @@ class SettingsReader {
  public:
   SettingsReader(GeneratorPage& page, CFileReadReport& report) : page_(page), report_(report) {}
 
-  void Read(const CTextRecord& record) {
+  // Reads the line; one that is no record of the file, or a setting's record met again (the
+  // first counts), is told and left out.
+  void Read(int lineNumber, std::string_view line) {
+    const CTextRecord record(line);
     const int key = record.GetKey();
-    if (key == kGroupingKey) {
+    const GeneratorField field = FieldOfKey(key);
+    bool* read = key == kGroupingKey ? &groupingRead_ : field != kGeneratorFieldCount ? &fieldRead_[field] : nullptr;
+    using Fault = CFileReadReport::LineFault;
+    if (!record.IsRecord() || (read == nullptr && key != kGasKey)) {
+      report_.LineNotUsed(lineNumber, line, Fault::kNotRead, false);
+    } else if (read != nullptr && *read) {
+      report_.LineNotUsed(lineNumber, line, Fault::kRepeated, false);
+    } else if (key == kGroupingKey) {
       ReadGrouping(record);
     } else if (key == kGasKey) {
       ReadGasRow(record);
-    } else if (const GeneratorField field = FieldOfKey(key); field != kGeneratorFieldCount) {
+    } else {
       ReadField(field, record);
     }
   }
@@ -59,9 +69,9 @@ class SettingsReader {
   // A setting the file does not hold keeps the page's value, which is told.
   void TellMissing() {
     for (int field = 0; field < kGeneratorFieldCount; ++field) {
-      if (!fieldRead_[field]) NotUsed(GeneratorField(field), "");
+      if (!fieldRead_[field]) report_.Missing(FieldName(GeneratorField(field)), FieldValueText(page_, GeneratorField(field)));
     }
-    if (!groupingRead_) NotUsedGrouping("");
+    if (!groupingRead_) report_.Missing(ResourceString(IDS_TG_SETTING_GROUPING), GroupingText());
   }
 
  private:
@@ -69,9 +79,12 @@ class SettingsReader {
     report_.NotUsed(FieldName(field), found, FieldValueText(page_, field));
   }
 
+  std::string GroupingText() const {
+    return ResourceString(page_.grouping == TableGrouping::kByDepth ? IDS_GRAPH_DEPTH : IDS_GRAPH_TIME);
+  }
+
   void NotUsedGrouping(std::string_view found) {
-    report_.NotUsed(ResourceString(IDS_TG_SETTING_GROUPING), found,
-                    ResourceString(page_.grouping == TableGrouping::kByDepth ? IDS_GRAPH_DEPTH : IDS_GRAPH_TIME));
+    report_.NotUsed(ResourceString(IDS_TG_SETTING_GROUPING), found, GroupingText());
   }
 
   // Durations are whole minutes; a value that does not read keeps the page's own.
@@ -180,9 +193,9 @@ void ReadTableGenerationRecords(const std::vector<std::string>& lines, Generator
   page.travel.Clear();
   page.deco.Clear();
   SettingsReader reader(page, report);
-  for (const std::string& line : lines) {
-    const CTextRecord record(line);
-    if (record.IsRecord()) reader.Read(record);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    // An empty line, or one of blanks, holds nothing to lose. Line 1 is the title.
+    if (lines[i].find_first_not_of(" \t") != std::string::npos) reader.Read(static_cast<int>(i) + 2, lines[i]);
   }
   reader.TellMissing();
 }
