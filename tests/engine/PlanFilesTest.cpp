@@ -456,6 +456,23 @@ TEST_F(PlanFilesTest, EachSettingADiveLacksIsToldWithTheValueOfANewDive) {
   }
 }
 
+// Every line of a file the program saved is used: it opens without a word, whichever units the
+// diver works in.
+TEST_F(PlanFilesTest, ASavedPlanAndDiveOpenWithoutAWordInMetresAndInFeet) {
+  BuildThreeDives();
+  ASSERT_TRUE(plan.SavePlanGroup(PathOf("saved.ccp")));
+  ASSERT_TRUE(plan.ExportDive(PathOf("saved.ccd"), 1));
+  for (const int units : {0, 1}) {
+    SCOPED_TRACE(units);
+    AppSettings().general.units.Set(units);
+    userInterface.questions.clear();
+    ASSERT_TRUE(plan.LoadPlanGroup(PathOf("saved.ccp")));
+    ASSERT_TRUE(plan.ImportDive(PathOf("saved.ccd")));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+  }
+  AppSettings().general.units.Set(0);
+}
+
 // The message shows fifteen entries and says how many more the log holds.
 TEST_F(PlanFilesTest, TheMessageShowsFifteenEntriesAndCountsEveryOtherOne) {
   for (const int count : {15, 16}) {
