@@ -1167,7 +1167,8 @@ TEST_F(PlanFilesTest, AHandWrittenPlanWithSomeRecordsInAnyDiveIsWholeAndKeepsThe
     const std::vector<std::string> told = MessageTexts();
     ASSERT_EQ(told.size(), test.cutShort ? 2u : 1u);
     if (test.cutShort) {
-      EXPECT_EQ(told[0], path + " seems to be cut short: it does not end as a saved plan ends.\n\n3 dives have been read.");
+      EXPECT_EQ(told[0],
+                path + " seems to be cut short: it does not end as a saved plan ends.\n\n3 dives have been read.");
     }
     EXPECT_EQ(told.back().rfind("Some values in hand.ccp cannot be used as the file holds them:\n\n"
                                 "Dive 1, Surface pressure: the file holds no value; 1000 mbar is used.\n",

@@ -69,7 +69,8 @@ class SettingsReader {
   // A setting the file does not hold keeps the page's value, which is told.
   void TellMissing() {
     for (int field = 0; field < kGeneratorFieldCount; ++field) {
-      if (!fieldRead_[field]) report_.Missing(FieldName(GeneratorField(field)), FieldValueText(page_, GeneratorField(field)));
+      const GeneratorField missing = GeneratorField(field);
+      if (!fieldRead_[field]) report_.Missing(FieldName(missing), FieldValueText(page_, missing));
     }
     if (!groupingRead_) report_.Missing(ResourceString(IDS_TG_SETTING_GROUPING), GroupingText());
   }
