@@ -41,12 +41,6 @@ bool IsDiveSeparator(std::string_view line) {
   return end != std::string_view::npos && line.substr(0, end + 1) == kDiveKind;
 }
 
-// An empty line, or one of blanks, holds nothing to lose.
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
-
-// The line's number in the file: line 1 is the kind of file, and lines holds those after it.
-int LineNumber(std::size_t index) { return static_cast<int>(index) + 2; }
-
 int CountDives(const std::vector<std::string>& lines) {
   return static_cast<int>(std::count_if(lines.begin(), lines.end(), IsDiveSeparator));
 }
@@ -245,17 +239,17 @@ bool CPlanGroup::LoadPlanGroup(const std::string& path) {
       cutShort.StartDive();
       continue;
     }
-    if (IsBlank(line)) continue;
+    if (IsBlankLine(line)) continue;
     const CTextRecord record(line);
     if (record.IsRecord()) cutShort.Record(record.GetKey());
     if (record.IsRecord() && ApplyHeaderRecord(record, report)) {
       if (!dive) headerKeptLines_.NoteRecord(record.GetKey());
     } else if (dive) {
-      dive->Read(LineNumber(i), line);
+      dive->Read(RecordLineNumber(i), line);
     } else {
       // Lines before the first dive belong to no dive: kept there, where a save writes them back.
       const bool diveRecord = record.IsRecord() && CDivePlan::IsDiveRecord(record.GetKey());
-      report.LineNotUsed(LineNumber(i), line,
+      report.LineNotUsed(RecordLineNumber(i), line,
                          diveRecord ? CFileReadReport::LineFault::kBeforeFirstDive
                                     : CFileReadReport::LineFault::kNotRead,
                          true);
@@ -299,15 +293,15 @@ bool CPlanGroup::ImportDive(const std::string& path) {
   DiveLines dive(*dives_.back().dive, report);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    if (IsBlank(line)) continue;
+    if (IsBlankLine(line)) continue;
     const CTextRecord record(line);
     if (record.IsRecord()) cutShort.Record(record.GetKey());
     // Header records and "Dive" lines have no meaning in a dive file, and kept they would
     // change the plan the dive is saved in: they are told and left out.
     if (IsDiveSeparator(line) || (record.IsRecord() && IsHeaderRecord(record.GetKey()))) {
-      report.LineNotUsed(LineNumber(i), line, CFileReadReport::LineFault::kNotRead, false);
+      report.LineNotUsed(RecordLineNumber(i), line, CFileReadReport::LineFault::kNotRead, false);
     } else {
-      dive.Read(LineNumber(i), line);
+      dive.Read(RecordLineNumber(i), line);
     }
   }
   if (!cutShort.LastDiveCutOff()) dive.TellMissing();

@@ -46,8 +46,8 @@ GasMixListRead ReadGasMixListFile(const std::string& path, GasMixListContents& c
   using Fault = CFileReadReport::LineFault;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    if (line.find_first_not_of(" \t") == std::string::npos) continue;  // holds nothing to lose
-    const int lineNumber = static_cast<int>(i) + 2;  // line 1 is the kind of file
+    if (IsBlankLine(line)) continue;
+    const int lineNumber = RecordLineNumber(i);
     const CTextRecord record(line);
     if (!record.IsRecord() || record.GetKey() != kGasMixListKey) {
       contents.linesLeftOut.LineNotUsed(lineNumber, line, Fault::kNotRead, false);

@@ -195,8 +195,7 @@ void ReadTableGenerationRecords(const std::vector<std::string>& lines, Generator
   page.deco.Clear();
   SettingsReader reader(page, report);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    // An empty line, or one of blanks, holds nothing to lose. Line 1 is the title.
-    if (lines[i].find_first_not_of(" \t") != std::string::npos) reader.Read(static_cast<int>(i) + 2, lines[i]);
+    if (!IsBlankLine(lines[i])) reader.Read(RecordLineNumber(i), lines[i]);
   }
   reader.TellMissing();
 }
