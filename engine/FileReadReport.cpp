@@ -53,11 +53,12 @@ void CFileReadReport::Missing(std::string_view setting, std::string_view used) {
 }
 
 void CFileReadReport::LineNotUsed(int lineNumber, std::string_view line, LineFault fault, bool kept) {
-  int messageId = IDS_FILE_ITEM_LEFT_OUT;
+  int messageId = kept ? IDS_FILE_LINE_KEPT : IDS_FILE_ITEM_LEFT_OUT;
   switch (fault) {
-    case LineFault::kNotRead: messageId = kept ? IDS_FILE_LINE_KEPT : IDS_FILE_ITEM_LEFT_OUT; break;
-    case LineFault::kRepeated: messageId = kept ? IDS_FILE_LINE_REPEATED_KEPT : IDS_FILE_LINE_REPEATED; break;
+    case LineFault::kNotRead: break;
+    case LineFault::kRepeated: messageId = IDS_FILE_LINE_REPEATED_KEPT; break;
     case LineFault::kBeforeFirstDive: messageId = IDS_FILE_LINE_BEFORE_FIRST_DIVE; break;
+    case LineFault::kReplaced: messageId = IDS_FILE_LINE_REPLACED; break;
   }
   const std::string place = FormatC(ResourceFormat(IDS_FILE_PLACE_LINE).c_str(), lineNumber);
   lines_.push_back(FormatC(ResourceFormat(messageId).c_str(), Where(place).c_str(), Printable(line).c_str()));

@@ -18,8 +18,10 @@ class CFileReadReport {
   // A setting the file holds no value for, and what is used instead (as for NotUsed).
   void Missing(std::string_view setting, std::string_view used);
   // A line of the file (numbered from 1, the kind line included) that the reader did not use,
-  // and why; kept: a save writes it back as it stands.
-  enum class LineFault { kNotRead, kRepeated, kBeforeFirstDive };
+  // and why: it does not read as a record of its place, it repeats a record its place holds once
+  // (kept, as the later one), it stands before a plan's first dive (kept), or a later line of
+  // its key took its place. kept: a save writes it back as it stands.
+  enum class LineFault { kNotRead, kRepeated, kBeforeFirstDive, kReplaced };
   void LineNotUsed(int lineNumber, std::string_view line, LineFault fault, bool kept);
   bool IsEmpty() const { return lines_.empty(); }
   // One line per entry, as told.

@@ -703,7 +703,7 @@
 #define IDS_FILE_PLACE_LINE                 1930
 #define IDS_FILE_LINE_KEPT                  1931
 #define IDS_FILE_LINE_REPEATED_KEPT         1932
-#define IDS_FILE_LINE_REPEATED              1933
+#define IDS_FILE_LINE_REPLACED              1933
 #define IDS_FILE_LINE_BEFORE_FIRST_DIVE     1934
 #define IDS_FILE_VALUE_MISSING              1935
 #define IDS_SETTING_BAILOUT_GAS_LIST        1936

@@ -44,18 +44,21 @@ GasMixListRead ReadGasMixListFile(const std::string& path, GasMixListContents& c
     case RecordFileRead::kWrongKind: return GasMixListRead::kInvalid;
   }
   using Fault = CFileReadReport::LineFault;
+  std::size_t listLine = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (IsBlankLine(line)) continue;
-    const int lineNumber = RecordLineNumber(i);
     const CTextRecord record(line);
     if (!record.IsRecord() || record.GetKey() != kGasMixListKey) {
-      contents.linesLeftOut.LineNotUsed(lineNumber, line, Fault::kNotRead, false);
-    } else if (contents.listText) {
-      contents.linesLeftOut.LineNotUsed(lineNumber, line, Fault::kRepeated, false);
-    } else {
-      contents.listText = record.GetRawFieldsFrom(2);
+      contents.linesLeftOut.LineNotUsed(RecordLineNumber(i), line, Fault::kNotRead, false);
+      continue;
     }
+    // Each list replaces the one before: the last counts.
+    if (contents.listText) {
+      contents.linesLeftOut.LineNotUsed(RecordLineNumber(listLine), lines[listLine], Fault::kReplaced, false);
+    }
+    contents.listText = record.GetRawFieldsFrom(2);
+    listLine = i;
   }
   if (contents.listText) contents.itemsLeftOut = CutToItems(*contents.listText, kMaxGasMixListItems);
   return GasMixListRead::kRead;

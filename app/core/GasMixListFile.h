@@ -2,7 +2,7 @@
 // The Gas Mix List file (".ccg") of the bailout gas list pages: the line "Gas Mix List" and one
 // record 060 holding the list text ("060~21/0,100/0,32/0"), lines ending in CRLF.
 //
-// Reading takes the first record 060, all of it after its key; another record 060, a line of no
+// Reading takes the last record 060, all of it after its key; an earlier record 060, a line of no
 // record and a record of another key are left out and reported, empty lines passed over. A file
 // without a record 060 holds no list. Of a list text only the first kMaxGasMixListItems items are
 // taken.

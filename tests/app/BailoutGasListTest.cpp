@@ -223,8 +223,8 @@ TEST_F(GasMixListFileTest, ItemsThatAreNotGasesAreToldByTheirPlace) {
 }
 
 // Every line of the file is the list or told: a line of no record, of another key or of a key
-// that does not read, and a second list, are left out; a file without a list is not loaded, so
-// that the list shown, kept as it was, is never saved as the file's.
+// that does not read, and a list a later one replaces, are left out; a file without a list is not
+// loaded, so that the list shown, kept as it was, is never saved as the file's.
 TEST_F(GasMixListFileTest, EachLineThatIsNotTheListIsToldAndAFileWithoutAListIsNotLoaded) {
   const std::string noList = "list.ccg cannot be loaded: it holds no gas mix list that can be read (a line \"060~\" "
                              "followed by the gases).\n\nThe list has not been changed.";
@@ -243,8 +243,8 @@ TEST_F(GasMixListFileTest, EachLineThatIsNotTheListIsToldAndAFileWithoutAListIsN
        leftOut({"Line 3: \"061~50/0\" cannot be read and is left out."})},
       {"planned for the wreck\r\n060~32/0\r\n", true, {"32% Nitrox"},
        leftOut({"Line 2: \"planned for the wreck\" cannot be read and is left out."})},
-      {"060~21/0,50/0\r\n060~100/0\r\n", true, {"Air", "50% Nitrox"},
-       leftOut({"Line 3: \"060~100/0\" repeats a record read before and is left out."})},
+      {"060~21/0,50/0\r\n060~100/0\r\n", true, {"Oxygen"},
+       leftOut({"Line 2: \"060~21/0,50/0\" is left out: a later line of the same key takes its place."})},
       // What follows the list's key is the list, "~" and all.
       {"060~32/0~50/0\r\n", true, {"Invalid"}, leftOut({"Gas 1: \"32/0~50/0\" cannot be read and is left out."})},
       {"X60~21/0,50/0\r\n", false, {"Air", "18/45"}, {noList}},

@@ -270,13 +270,13 @@ TEST_F(TableGenerationFileTest, EachDamagedRecordIsToldWithTheValueUsedOrTheRowL
       {"010~", "010~1013,4", {"Surface pressure: \"1013,4\" cannot be used; 1000 mbar is used."}, kSurfacePressure,
        1000, travel, deco},
       {"012~", nullptr, {"GF high: the file holds no value; 70% is used."}, kGfHigh, 70, travel, deco},
-      // A key that does not read is no record, and the setting is missing; a record met again is
-      // left out, the first one counts; an unknown key and a line of no record are left out.
+      // A key that does not read is no record, and the setting is missing; of two records of a
+      // setting the later counts; an unknown key and a line of no record are left out.
       {"020~", "X20~1.60",
        {"Line 15: \"X20~1.60\" cannot be read and is left out.", "Max PPO2: the file holds no value; 1.4 bar is used."},
        kMaxPpo2, 1.4, travel, deco},
-      {"", "020~1.80", {"Line 21: \"020~1.80\" repeats a record read before and is left out."}, kMaxPpo2, 1.6,
-       travel, deco},
+      {"", "020~1.80", {"Line 15: \"020~1.60\" is left out: a later line of the same key takes its place."},
+       kMaxPpo2, 1.8, travel, deco},
       {"", "007~99", {"Line 21: \"007~99\" cannot be read and is left out."}, kMaxPpo2, 1.6, travel, deco},
       {"", "planned for the club", {"Line 21: \"planned for the club\" cannot be read and is left out."}, kMaxPpo2,
        1.6, travel, deco},

@@ -45,19 +45,25 @@ class SettingsReader {
  public:
   SettingsReader(GeneratorPage& page, CFileReadReport& report) : page_(page), report_(report) {}
 
-  // Reads the line; one that is no record of the file, or a setting's record met again (the
-  // first counts), is told and left out.
+  // Reads the line; one that is no record of the file is told and left out, and so is a setting's
+  // record that a later one of its key replaces.
   void Read(int lineNumber, std::string_view line) {
     const CTextRecord record(line);
     const int key = record.GetKey();
     const GeneratorField field = FieldOfKey(key);
-    bool* read = key == kGroupingKey ? &groupingRead_ : field != kGeneratorFieldCount ? &fieldRead_[field] : nullptr;
-    using Fault = CFileReadReport::LineFault;
-    if (!record.IsRecord() || (read == nullptr && key != kGasKey)) {
-      report_.LineNotUsed(lineNumber, line, Fault::kNotRead, false);
-    } else if (read != nullptr && *read) {
-      report_.LineNotUsed(lineNumber, line, Fault::kRepeated, false);
-    } else if (key == kGroupingKey) {
+    const bool setting = key == kGroupingKey || field != kGeneratorFieldCount;
+    if (!record.IsRecord() || (!setting && key != kGasKey)) {
+      report_.LineNotUsed(lineNumber, line, CFileReadReport::LineFault::kNotRead, false);
+      return;
+    }
+    if (setting) {
+      SettingLine& before = settingLines_[key == kGroupingKey ? kGeneratorFieldCount : field];
+      if (before.number > 0) {
+        report_.LineNotUsed(before.number, before.text, CFileReadReport::LineFault::kReplaced, false);
+      }
+      before = {lineNumber, std::string(line)};
+    }
+    if (key == kGroupingKey) {
       ReadGrouping(record);
     } else if (key == kGasKey) {
       ReadGasRow(record);
@@ -70,9 +76,11 @@ class SettingsReader {
   void TellMissing() {
     for (int field = 0; field < kGeneratorFieldCount; ++field) {
       const GeneratorField missing = GeneratorField(field);
-      if (!fieldRead_[field]) report_.Missing(FieldName(missing), FieldValueText(page_, missing));
+      if (settingLines_[field].number == 0) report_.Missing(FieldName(missing), FieldValueText(page_, missing));
     }
-    if (!groupingRead_) report_.Missing(ResourceString(IDS_TG_SETTING_GROUPING), GroupingText());
+    if (settingLines_[kGeneratorFieldCount].number == 0) {
+      report_.Missing(ResourceString(IDS_TG_SETTING_GROUPING), GroupingText());
+    }
   }
 
  private:
@@ -90,14 +98,12 @@ class SettingsReader {
 
   // Durations are whole minutes; a value that does not read keeps the page's own.
   void ReadField(GeneratorField field, const CTextRecord& record) {
-    fieldRead_[field] = true;
     const bool minutes = field == kDurationStart || field == kDurationFinish || field == kDurationStep;
     const std::optional<double> value = minutes ? std::optional<double>(record.ReadInt(2)) : record.ReadReal(2);
     if (!value || !page_.SetStored(field, *value)) NotUsed(field, record.GetRawFieldsFrom(2));
   }
 
   void ReadGrouping(const CTextRecord& record) {
-    groupingRead_ = true;
     const std::optional<bool> byTime = record.ReadFlag(2);
     if (byTime) page_.grouping = *byTime ? TableGrouping::kByTime : TableGrouping::kByDepth;
     else NotUsedGrouping(record.GetRawFieldsFrom(2));
@@ -143,8 +149,12 @@ class SettingsReader {
 
   GeneratorPage& page_;
   CFileReadReport& report_;
-  std::array<bool, kGeneratorFieldCount> fieldRead_{};
-  bool groupingRead_ = false;
+  // The line each setting was last read from (number 0: none), the grouping's last.
+  struct SettingLine {
+    int number = 0;
+    std::string text;
+  };
+  std::array<SettingLine, kGeneratorFieldCount + 1> settingLines_;
   std::array<std::vector<std::pair<double, std::string>>, 2> rowTexts_;
 };
 
