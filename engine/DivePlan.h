@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/AppSettings.h"
@@ -36,6 +37,7 @@
 #include "engine/GasRanges.h"
 #include "engine/GasSwitch.h"
 #include "engine/GasUsage.h"
+#include "engine/KeptLines.h"
 #include "engine/PlanPoint.h"
 #include "engine/PredictionPoint.h"
 #include "engine/Zhl16Coefficients.h"
@@ -406,8 +408,18 @@ class CDivePlan {
   bool ValidatePoint(double depthMetres, double oxygenPercent, double heliumPercent, bool closedCircuit,
                      double setPointBar, bool bailout) const;
 
-  // Appends the dive's records for the plan file, each ending with a line feed.
+  // Appends the dive's records for the plan file, each ending with a line feed, with the lines
+  // its file held that were not used (KeptLines) where they stood.
   void WriteDiveRecords(std::string& text) const;
+  // The lines of the dive's file that its reader did not use, written back with its records.
+  CKeptLines& KeptLines() { return keptLines_; }
+  // Records a dive holds once: its name and its settings, all WriteDiveRecords writes but the
+  // points.
+  static bool IsOncePerDiveRecord(int key);
+  // Any record of a dive: those held once and the points.
+  static bool IsDiveRecord(int key);
+  // Reports each setting whose record is not among keysRead with the value the dive uses.
+  void ReportMissingSettings(const std::vector<int>& keysRead, CFileReadReport& report) const;
   // True when keys, in the order read, are the records WriteDiveRecords writes for every dive
   // (all but the points), in the order it writes them, up to some point and none after it: what
   // a cut leaves of a saved dive. Any other set of records is a whole dive, whose missing records
@@ -727,6 +739,11 @@ class CDivePlan {
   void ApplyBailoutPointRecord(const CTextRecord& record, const SettingRange& range, CFileReadReport& report,
                                int& value);
   void AppendPointRecord(std::string& text, int key, const CPlanPoint& point) const;
+  // The records of the dive's own values, without the kept lines.
+  void WriteOwnRecords(std::string& text) const;
+  // The name and the value used, as reports show them, of the setting of a record other than the
+  // name's.
+  std::pair<std::string, std::string> ShownSetting(int key) const;
   // A copy of from appended to the profile as the leg of the type given; its steps follow, with
   // the leg logged under label (when given), from StepLastLeg once the caller has finished it.
   CPlanPoint& AppendLeg(const CPlanPoint& from, int startSec, double depthMetres, int durationSec, int type);
@@ -881,6 +898,7 @@ class CDivePlan {
   bool bailoutTriggered_ = false;
   int bailoutRecord058_ = -1;  // kept only to be written back to the plan file
   std::vector<UnreadablePointRecord> unreadableRecords_;
+  CKeptLines keptLines_;
   bool gasSwitchSchedule_ = false;
   int gasSwitchesUsed_ = 0;
   int diveIndex_ = 0;

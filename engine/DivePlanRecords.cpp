@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <iterator>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/AppSettings.h"
 #include "engine/DivePlan.h"
@@ -148,6 +151,16 @@ bool ApplySetting(CDivePlan& dive, const SettingRecord<Value> (&table)[count], c
   return false;
 }
 
+// The name and the value used of the setting of the table with the key, when it has one.
+template <typename Value, std::size_t count>
+std::optional<std::pair<std::string, std::string>> SettingShown(const CDivePlan& dive,
+                                                                const SettingRecord<Value> (&table)[count], int key) {
+  for (const SettingRecord<Value>& setting : table) {
+    if (setting.key == key) return std::pair(SettingName(setting), ShownValue(setting, (dive.*setting.get)()));
+  }
+  return std::nullopt;
+}
+
 bool SameNumber(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // Whether the point still holds every value its record gave (a value that did not read, as no
@@ -180,6 +193,12 @@ void AddLimitRecords(std::string& text, int baseKey, const CDivePlan::DecoLimits
 }  // namespace
 
 void CDivePlan::WriteDiveRecords(std::string& text) const {
+  std::string records;
+  WriteOwnRecords(records);
+  text += keptLines_.Into(records);
+}
+
+void CDivePlan::WriteOwnRecords(std::string& text) const {
   AppendTextRecord(text, kNameRecord, name_);
   AppendRealRecord(text, 21, surfacePressureMbar_);
   AddLimitRecords(text, 22, diveLimits_, FormatC("%03d~%d\n", 27, surfaceIntervalSec_));
@@ -222,6 +241,47 @@ const CDivePlan::UnreadablePointRecord* CDivePlan::UnreadableRecordOf(const CPla
 unsigned CDivePlan::GetUnreadableFields(const CPlanPoint& point) const {
   const UnreadablePointRecord* read = UnreadableRecordOf(point);
   return read ? read->fields : 0;
+}
+
+bool CDivePlan::IsOncePerDiveRecord(int key) {
+  return std::find(std::begin(kEveryDiveRecord), std::end(kEveryDiveRecord), key) != std::end(kEveryDiveRecord);
+}
+
+bool CDivePlan::IsDiveRecord(int key) {
+  return key == kUserPointRecord || key == kBailoutPointRecord || IsOncePerDiveRecord(key);
+}
+
+void CDivePlan::ReportMissingSettings(const std::vector<int>& keysRead, CFileReadReport& report) const {
+  // The four records of the bailout point make one setting, told once.
+  constexpr int kBailoutPointRecords[] = {kBailoutStartRecord, kBailoutDepthRecord, kBailoutTriggeredRecord,
+                                          kBailoutRecord058};
+  bool bailoutPointTold = false;
+  for (const int key : kEveryDiveRecord) {
+    if (key == kNameRecord || std::find(keysRead.begin(), keysRead.end(), key) != keysRead.end()) continue;
+    const bool bailoutPoint = std::find(std::begin(kBailoutPointRecords), std::end(kBailoutPointRecords), key) !=
+                              std::end(kBailoutPointRecords);
+    if (bailoutPoint && std::exchange(bailoutPointTold, true)) continue;
+    const auto [name, used] = ShownSetting(key);
+    report.Missing(name, used);
+  }
+}
+
+std::pair<std::string, std::string> CDivePlan::ShownSetting(int key) const {
+  for (auto shown : {SettingShown(*this, kRealRecords, key), SettingShown(*this, kIntRecords, key),
+                     SettingShown(*this, kFlagRecords, key)}) {
+    if (shown) return *shown;
+  }
+  const std::string bailoutPoint = ResourceString(IDS_SETTING_BAILOUT_POINT);
+  switch (key) {
+    case kBellGasRecord: return {ResourceString(IDS_SETTING_BELL_GAS), bellGas_.GetName(false)};
+    case kBailoutGasListRecord:
+      return {ResourceString(IDS_SETTING_BAILOUT_GAS_LIST),
+              bailoutGasList_.empty() ? ResourceString(IDS_VALUE_NO_GAS) : bailoutGasList_};
+    case kBailoutStartRecord: return {bailoutPoint, ShownSettingValue(bailoutStartStep_, "")};
+    case kBailoutDepthRecord: return {bailoutPoint, ShownSettingValue(bailoutDepthMetres_, "m")};
+    case kBailoutTriggeredRecord: return {bailoutPoint, ShownSettingValue(bailoutTriggered_ ? 1 : 0, "")};
+    default: return {bailoutPoint, ShownSettingValue(bailoutRecord058_, "")};  // kBailoutRecord058
+  }
 }
 
 bool CDivePlan::IsCutOffDive(const std::vector<int>& keys) {

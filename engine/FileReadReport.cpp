@@ -33,6 +33,23 @@ void CFileReadReport::LeftOut(std::string_view item, std::string_view found) {
       FormatC(ResourceFormat(IDS_FILE_ITEM_LEFT_OUT).c_str(), Where(item).c_str(), FileTextAsShown(found, kMaxShownBytes).c_str()));
 }
 
+void CFileReadReport::Missing(std::string_view setting, std::string_view used) {
+  lines_.push_back(
+      FormatC(ResourceFormat(IDS_FILE_VALUE_MISSING).c_str(), Where(setting).c_str(), std::string(used).c_str()));
+}
+
+void CFileReadReport::LineNotUsed(int lineNumber, std::string_view line, LineFault fault, bool kept) {
+  int messageId = kept ? IDS_FILE_LINE_KEPT : IDS_FILE_ITEM_LEFT_OUT;
+  switch (fault) {
+    case LineFault::kNotRead: break;
+    case LineFault::kRepeated: messageId = IDS_FILE_LINE_REPEATED_KEPT; break;
+    case LineFault::kBeforeFirstDive: messageId = IDS_FILE_LINE_BEFORE_FIRST_DIVE; break;
+    case LineFault::kReplaced: messageId = IDS_FILE_LINE_REPLACED; break;
+  }
+  const std::string place = FormatC(ResourceFormat(IDS_FILE_PLACE_LINE).c_str(), lineNumber);
+  lines_.push_back(FormatC(ResourceFormat(messageId).c_str(), Where(place).c_str(), Printable(line).c_str()));
+}
+
 void CFileReadReport::Tell(const std::string& path) const {
   if (lines_.empty()) return;
   TheDebugLog().LogText("File " + path + " holds values that cannot be used as they stand:");

@@ -15,6 +15,14 @@ class CFileReadReport {
   void NotUsed(std::string_view setting, std::string_view found, std::string_view used);
   // An item (a gas of a list, a line) left out: what it is and the text found.
   void LeftOut(std::string_view item, std::string_view found);
+  // A setting the file holds no value for, and what is used instead (as for NotUsed).
+  void Missing(std::string_view setting, std::string_view used);
+  // A line of the file (numbered from 1, the kind line included) that the reader did not use,
+  // and why: it does not read as a record of its place, it repeats a record its place holds once
+  // (kept, as the later one), it stands before a plan's first dive (kept), or a later line of
+  // its key took its place. kept: a save writes it back as it stands.
+  enum class LineFault { kNotRead, kRepeated, kBeforeFirstDive, kReplaced };
+  void LineNotUsed(int lineNumber, std::string_view line, LineFault fault, bool kept);
   bool IsEmpty() const { return lines_.empty(); }
   // One line per entry, as told.
   const std::vector<std::string>& Lines() const { return lines_; }

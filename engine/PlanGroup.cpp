@@ -73,6 +73,7 @@ CDivePlan* CPlanGroup::GetDivePlan(int index) const {
 
 bool CPlanGroup::ClearPlanGroup() {
   filePath_.clear();
+  headerKeptLines_ = {};
   dives_.clear();
   RefreshCalcPending();
   return true;
@@ -82,6 +83,7 @@ bool CPlanGroup::CreateDefaultPlan() {
   dives_.clear();
   dives_.push_back({NewDive(0)});
   filePath_.clear();
+  headerKeptLines_ = {};
   Renumber();
   RefreshCalcPending();
   SetModified(false);

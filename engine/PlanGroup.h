@@ -22,6 +22,7 @@
 #include "engine/DiveGroupSettings.h"
 #include "engine/DivePlan.h"
 #include "engine/GasSwitch.h"
+#include "engine/KeptLines.h"
 #include "engine/support/DebugLog.h"
 
 class CTextRecord;
@@ -143,12 +144,17 @@ class CPlanGroup : public CDiveGroupSettings {
   // group with one new dive and no path. A file that shows it was cut short (no line end after
   // its last line, or a last dive that holds the first records of a saved dive and none after
   // them) is loaded as far as it goes and the user is told, with the number of dives read. A
-  // dive's missing records otherwise keep the settings of a new dive.
+  // dive's missing records otherwise keep the settings of a new dive, and each is told. A line
+  // that is no record of its place, a record before the first dive and a dive's record met again
+  // in the same dive are told and kept, to be saved where they stood; a "Dive" line may carry
+  // trailing blanks. Everything told is told in one message once the file is in.
   bool LoadPlanGroup(const std::string& path);
   // Writes one dive as a dive file; false for an index without a dive.
   bool ExportDive(const std::string& path, int index) const;
   // Appends the dive of a dive file as a new dive and posts WMU_PLAN_LOADED with its index. A
   // plan of 30 dives takes none: false without a message. The caller marks the plan modified.
+  // Lines are read as a plan's dive reads them, but a "Dive" line or a header record is told
+  // and left out.
   bool ImportDive(const std::string& path);
   // Appends the four header records of a plan file.
   void WriteHeader(std::string& text) const;
@@ -225,5 +231,7 @@ class CPlanGroup : public CDiveGroupSettings {
   double gasReservePercent_ = 33;
   bool useMaxPigtForGf_ = false;
   std::string filePath_;
+  // The lines before a plan file's first dive that were not used, written back there.
+  CKeptLines headerKeptLines_;
   std::uint64_t calculationCount_ = 0;
 };

@@ -33,9 +33,48 @@ constexpr int kCustomAlgorithm = 2;
 
 void LogText(const std::string& text) { CPlanGroup::Log(text, kFileLog); }
 
-int CountDives(const std::vector<std::string>& lines) {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), kDiveKind));
+bool IsHeaderRecord(int key) { return key >= kSurfaceIntervalMethodRecord && key <= kGasReserveRecord; }
+
+// A "Dive" line starts a dive; blanks an editor left after it change nothing.
+bool IsDiveSeparator(std::string_view line) {
+  const std::size_t end = line.find_last_not_of(" \t");
+  return end != std::string_view::npos && line.substr(0, end + 1) == kDiveKind;
 }
+
+int CountDives(const std::vector<std::string>& lines) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), IsDiveSeparator));
+}
+
+// The lines of one dive: each record is applied to the dive; every other line, and a record the
+// dive holds once met again (as when the "Dive" line between two dives is lost), is told and
+// kept with the dive to be written back where it stood.
+class DiveLines {
+ public:
+  DiveLines(CDivePlan& dive, CFileReadReport& report) : dive_(dive), report_(report) {}
+
+  void Read(int lineNumber, std::string_view line) {
+    const CTextRecord record(line);
+    const int key = record.GetKey();
+    const bool repeated = CDivePlan::IsOncePerDiveRecord(key) &&
+                          std::find(keysRead_.begin(), keysRead_.end(), key) != keysRead_.end();
+    if (!repeated && record.IsRecord() && dive_.ApplyDiveRecord(record, report_)) {
+      keysRead_.push_back(key);
+      dive_.KeptLines().NoteRecord(key);
+      return;
+    }
+    using Fault = CFileReadReport::LineFault;
+    report_.LineNotUsed(lineNumber, line, repeated ? Fault::kRepeated : Fault::kNotRead, true);
+    dive_.KeptLines().Keep(line);
+  }
+
+  // Tells each setting the dive lacked a record of, with the value of a new dive it keeps.
+  void TellMissing() const { dive_.ReportMissingSettings(keysRead_, report_); }
+
+ private:
+  CDivePlan& dive_;
+  CFileReadReport& report_;
+  std::vector<int> keysRead_;
+};
 
 // Whether a plan file ends as a cut leaves one. A cut takes away the end of a file, never its
 // middle: the last line lost its line end, the file ends before its first dive (a saved plan
@@ -50,9 +89,9 @@ class CutShortCheck {
   void Record(int key) {
     if (inDive_) lastDiveKeys_.push_back(key);
   }
-  bool CutShort(bool lastLineEnded) const {
-    return !lastLineEnded || !inDive_ || CDivePlan::IsCutOffDive(lastDiveKeys_);
-  }
+  bool CutShort(bool lastLineEnded) const { return !lastLineEnded || !inDive_ || LastDiveCutOff(); }
+  // The settings a cut took from the last dive are not told one by one: the cut is.
+  bool LastDiveCutOff() const { return inDive_ && CDivePlan::IsCutOffDive(lastDiveKeys_); }
 
  private:
   std::vector<int> lastDiveKeys_;
@@ -70,7 +109,9 @@ void CPlanGroup::WriteHeader(std::string& text) const {
 
 bool CPlanGroup::SavePlanGroup(const std::string& path) {
   CTextRecordWriter file(kPlanKind);
-  WriteHeader(file.Records());
+  std::string header;
+  WriteHeader(header);
+  file.Records() += headerKeptLines_.Into(header);
   for (const DiveEntry& entry : dives_) {
     file.AddLine(kDiveKind);
     entry.dive->WriteDiveRecords(file.Records());
@@ -184,24 +225,39 @@ bool CPlanGroup::LoadPlanGroup(const std::string& path) {
   }
   filePath_ = path;
 
-  CDivePlan* selected = nullptr;
+  std::optional<DiveLines> dive;  // none before the first "Dive" line
   CutShortCheck cutShort;
   CFileReadReport report;
-  for (const std::string& line : lines) {
-    if (line == kDiveKind) {
-      if (selected != nullptr) AddDivePlan();  // never fails: the dives were counted
-      selected = dives_.back().dive.get();
-      cutShort.StartDive();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (IsDiveSeparator(line)) {
+      if (dive) {
+        dive->TellMissing();
+        AddDivePlan();  // never fails: the dives were counted
+      }
       report.SetPlace(FormatC(ResourceFormat(IDS_FILE_PLACE_DIVE).c_str(), GetDiveCount()));
+      dive.emplace(*dives_.back().dive, report);
+      cutShort.StartDive();
       continue;
     }
+    if (IsBlankLine(line)) continue;
     const CTextRecord record(line);
-    if (!record.IsRecord()) continue;
-    cutShort.Record(record.GetKey());
-    if (ApplyHeaderRecord(record, report)) continue;
-    // Dive records before the first "Dive" line belong to no dive.
-    if (selected != nullptr) selected->ApplyDiveRecord(record, report);
+    if (record.IsRecord()) cutShort.Record(record.GetKey());
+    if (record.IsRecord() && ApplyHeaderRecord(record, report)) {
+      if (!dive) headerKeptLines_.NoteRecord(record.GetKey());
+    } else if (dive) {
+      dive->Read(RecordLineNumber(i), line);
+    } else {
+      // Lines before the first dive belong to no dive: kept there, where a save writes them back.
+      const bool diveRecord = record.IsRecord() && CDivePlan::IsDiveRecord(record.GetKey());
+      report.LineNotUsed(RecordLineNumber(i), line,
+                         diveRecord ? CFileReadReport::LineFault::kBeforeFirstDive
+                                    : CFileReadReport::LineFault::kNotRead,
+                         true);
+      headerKeptLines_.Keep(line);
+    }
   }
+  if (dive && !cutShort.LastDiveCutOff()) dive->TellMissing();
 
   if (cutShort.CutShort(lastLineEnded)) {
     LogText("File " + path + " seems to be cut short - " + std::to_string(diveCount) + " dives read");
@@ -232,17 +288,24 @@ bool CPlanGroup::ImportDive(const std::string& path) {
     return false;
   }
   const int index = GetDiveCount() - 1;
-  CDivePlan& dive = *dives_.back().dive;
   CutShortCheck cutShort;
   cutShort.StartDive();
   CFileReadReport report;
-  for (const std::string& line : lines) {
-    // Header records and "Dive" lines have no meaning in a dive file; no dive record takes them.
+  DiveLines dive(*dives_.back().dive, report);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (IsBlankLine(line)) continue;
     const CTextRecord record(line);
-    if (!record.IsRecord()) continue;
-    cutShort.Record(record.GetKey());
-    dive.ApplyDiveRecord(record, report);
+    if (record.IsRecord()) cutShort.Record(record.GetKey());
+    // Header records and "Dive" lines have no meaning in a dive file, and kept they would
+    // change the plan the dive is saved in: they are told and left out.
+    if (IsDiveSeparator(line) || (record.IsRecord() && IsHeaderRecord(record.GetKey()))) {
+      report.LineNotUsed(RecordLineNumber(i), line, CFileReadReport::LineFault::kNotRead, false);
+    } else {
+      dive.Read(RecordLineNumber(i), line);
+    }
   }
+  if (!cutShort.LastDiveCutOff()) dive.TellMissing();
   if (cutShort.CutShort(lastLineEnded)) {
     LogText("File " + path + " seems to be cut short");
     TellAboutFile(IDS_MSG_DIVE_FILE_CUT_SHORT, path);

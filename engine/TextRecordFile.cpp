@@ -207,6 +207,10 @@ RecordFileRead ReadRecordFile(const std::string& path, std::string_view kind, st
   return RecordFileRead::kRead;
 }
 
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+int RecordLineNumber(std::size_t index) { return static_cast<int>(index) + 2; }
+
 void TellAboutFile(int messageId, const std::string& path, const std::string& detail) {
   platform::AskUser(FormatC(ResourceFormat(messageId).c_str(), FileNameAsShown(path).c_str(), detail.c_str()),
                     platform::mb::kOk | platform::mb::kIconExclamation);

@@ -79,6 +79,12 @@ enum class RecordFileRead { kRead, kCannotOpen, kTooLarge, kWrongKind };
 RecordFileRead ReadRecordFile(const std::string& path, std::string_view kind, std::vector<std::string>& lines,
                               std::string& error, bool* lastLineEnded = nullptr);
 
+// An empty line, or one of blanks, holds nothing a reader could lose.
+bool IsBlankLine(std::string_view line);
+// The number in the file, from 1, of lines[index] as ReadRecordFile gives them: line 1, the kind,
+// is not among them.
+int RecordLineNumber(std::size_t index);
+
 // Tells the user the message of the string id, whose first "%s" is the file's name as shown and
 // whose second, where it has one, the detail.
 void TellAboutFile(int messageId, const std::string& path, const std::string& detail = {});

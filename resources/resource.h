@@ -706,6 +706,17 @@
 #define IDS_STORED_CHANGE_IN_FILE           1994
 #define IDS_SETTING_DECO_SURFACE_OFFSET     1995
 
+// Lines of a file a reader could not use, and settings a file lacks
+#define IDS_FILE_PLACE_LINE                 1930
+#define IDS_FILE_LINE_KEPT                  1931
+#define IDS_FILE_LINE_REPEATED_KEPT         1932
+#define IDS_FILE_LINE_REPLACED              1933
+#define IDS_FILE_LINE_BEFORE_FIRST_DIVE     1934
+#define IDS_FILE_VALUE_MISSING              1935
+#define IDS_SETTING_BAILOUT_GAS_LIST        1936
+#define IDS_VALUE_NO_GAS                    1937
+#define IDS_MSG_GAS_MIX_LIST_HOLDS_NO_LIST  1938
+
 // Messages of the import into a full plan and of one generated plan
 #define IDS_MSG_IMPORT_INTO_FULL_PLAN       1980
 #define IDS_GEN_CREATING_ONE                1981

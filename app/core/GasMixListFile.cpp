@@ -43,10 +43,22 @@ GasMixListRead ReadGasMixListFile(const std::string& path, GasMixListContents& c
     case RecordFileRead::kTooLarge: return GasMixListRead::kTooLarge;
     case RecordFileRead::kWrongKind: return GasMixListRead::kInvalid;
   }
-  for (const std::string& line : lines) {
-    const CSParser fields(line, '~');
-    if (line.empty() || fields.GetCount() < 2 || ReadLeadingInt(fields.GetField(1)) != kGasMixListKey) continue;
-    contents.listText = fields.GetField(2);
+  using Fault = CFileReadReport::LineFault;
+  std::size_t listLine = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (IsBlankLine(line)) continue;
+    const CTextRecord record(line);
+    if (!record.IsRecord() || record.GetKey() != kGasMixListKey) {
+      contents.linesLeftOut.LineNotUsed(RecordLineNumber(i), line, Fault::kNotRead, false);
+      continue;
+    }
+    // Each list replaces the one before: the last counts.
+    if (contents.listText) {
+      contents.linesLeftOut.LineNotUsed(RecordLineNumber(listLine), lines[listLine], Fault::kReplaced, false);
+    }
+    contents.listText = record.GetRawFieldsFrom(2);
+    listLine = i;
   }
   if (contents.listText) contents.itemsLeftOut = CutToItems(*contents.listText, kMaxGasMixListItems);
   return GasMixListRead::kRead;
@@ -68,11 +80,14 @@ bool LoadGasMixList(const std::string& path, BailoutGasListModel& list) {
       TheDebugLog().Log("Invalid gas mix list file %s", path.c_str());
       return false;
   }
-  if (!contents.listText) return true;
+  if (!contents.listText) {
+    TellAboutFile(IDS_MSG_GAS_MIX_LIST_HOLDS_NO_LIST, path);
+    TheDebugLog().Log("Gas mix list file %s holds no list", path.c_str());
+    return false;
+  }
   list.SetListText(*contents.listText);
-  CFileReadReport report;
-  ReportGasListLeftOut(*contents.listText, IDS_GAS_LIST_GAS, report);
-  report.Tell(path);
+  ReportGasListLeftOut(*contents.listText, IDS_GAS_LIST_GAS, contents.linesLeftOut);
+  contents.linesLeftOut.Tell(path);
   if (contents.itemsLeftOut > 0) {
     const int held = kMaxGasMixListItems + contents.itemsLeftOut;
     TheDebugLog().Log("Gas mix list file %s holds %d gases - the first %d were read", path.c_str(), held,

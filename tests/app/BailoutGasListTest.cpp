@@ -125,16 +125,10 @@ TEST_F(GasMixListFileTest, ASavedListIsTheHeaderAndOneRecordAndLoadsBackInOrder)
   ASSERT_TRUE(SaveGasMixList(Path(), list));
   EXPECT_EQ(ReadFileText(Path()), "Gas Mix List\r\n060~21/0,100/0,32/0,18/45\r\n");
 
-  // Line feeds alone are read too; the file's order does not matter; other keys and lines
-  // without a "~" are passed over, and of two lists the second counts.
-  const BailoutGasListModel loaded =
-      Loaded("Gas Mix List\n\n061~50/0\nnot a record\n060~21/0~extra\n60~50/0,10/50,100/0\n");
-  EXPECT_EQ(loaded.Rows(), (Rows{"Oxygen", "50% Nitrox", "10/50"}));
-
-  // An empty list text empties the list; a file without a list keeps it and still loads.
+  // Line feeds alone are read too, and an empty list text empties the list.
+  EXPECT_EQ(Loaded("Gas Mix List\n60~50/0,10/50,100/0\n").Rows(), (Rows{"Oxygen", "50% Nitrox", "10/50"}));
   EXPECT_TRUE(Loaded("Gas Mix List\r\n060~\r\n").Rows().empty());
-  EXPECT_EQ(Loaded("Gas Mix List\r\n").Rows(), (Rows{"Air", "18/45"}));
-  EXPECT_EQ(Loaded("Gas Mix List").Rows(), (Rows{"Air", "18/45"}));
+  EXPECT_TRUE(Told().empty());
   // More than twelve gases load, and an item that is no gas shows as such and is told.
   const BailoutGasListModel many =
       Loaded("Gas Mix List\r\n060~21/0,4/0,22/0,23/0,24/0,25/0,26/0,27/0,28/0,29/0,30/0,31/0,32/0,33/0\r\n");
@@ -213,6 +207,8 @@ TEST_F(GasMixListFileTest, ItemsThatAreNotGasesAreToldByTheirPlace) {
       {"plenty of air", {"Invalid"}, "", told({"Gas 1: \"plenty of air\""})},
       {"18/45,21/4.5e", {"Invalid", "18/45"}, "18/45", told({"Gas 2: \"21/4.5e\""})},
       {"32,50/0", {"Invalid", "50% Nitrox"}, "50/0", told({"Gas 1: \"32\""})},
+      // Items of one character.
+      {"x,21/0,5", {"Air", "Invalid", "Invalid"}, "21/0", told({"Gas 1: \"x\"", "Gas 3: \"5\""})},
       // Blanks around a number and an empty item that holds nothing.
       {" 32/0 ,10/70,,50/0", {"Invalid", "32% Nitrox", "50% Nitrox", "10/70"}, "32/0,50/0,10/70", {}},
   };
@@ -226,10 +222,49 @@ TEST_F(GasMixListFileTest, ItemsThatAreNotGasesAreToldByTheirPlace) {
   }
 }
 
+// Every line of the file is the list or told: a line of no record, of another key or of a key
+// that does not read, and a list a later one replaces, are left out; a file without a list is not
+// loaded, so that the list shown, kept as it was, is never saved as the file's.
+TEST_F(GasMixListFileTest, EachLineThatIsNotTheListIsToldAndAFileWithoutAListIsNotLoaded) {
+  const std::string noList = "list.ccg cannot be loaded: it holds no gas mix list that can be read (a line \"060~\" "
+                             "followed by the gases).\n\nThe list has not been changed.";
+  const auto leftOut = [](const std::vector<std::string>& lines) {
+    std::string text = "Some values in list.ccg cannot be used as the file holds them:\n\n";
+    for (const std::string& line : lines) text += line + "\n";
+    return std::vector<std::string>{text + "\nCheck these values before you dive."};
+  };
+  const struct {
+    std::string lines;  // after the first
+    bool loaded;
+    Rows rows;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"\r\n061~50/0\r\n060~32/0\r\n", true, {"32% Nitrox"},
+       leftOut({"Line 3: \"061~50/0\" cannot be read and is left out."})},
+      {"planned for the wreck\r\n060~32/0\r\n", true, {"32% Nitrox"},
+       leftOut({"Line 2: \"planned for the wreck\" cannot be read and is left out."})},
+      {"060~21/0,50/0\r\n060~100/0\r\n", true, {"Oxygen"},
+       leftOut({"Line 2: \"060~21/0,50/0\" is left out: a later line of the same key takes its place."})},
+      // What follows the list's key is the list, "~" and all.
+      {"060~32/0~50/0\r\n", true, {"Invalid"}, leftOut({"Gas 1: \"32/0~50/0\" cannot be read and is left out."})},
+      {"X60~21/0,50/0\r\n", false, {"Air", "18/45"}, {noList}},
+      {"", false, {"Air", "18/45"}, {noList}},
+      {"\r\n  \r\n", false, {"Air", "18/45"}, {noList}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    userInterface.questions.clear();
+    EXPECT_EQ(Loaded("Gas Mix List\r\n" + c.lines, c.loaded).Rows(), c.rows);
+    EXPECT_EQ(Told(), c.told);
+  }
+  EXPECT_EQ(Loaded("Gas Mix List", false).Rows(), (Rows{"Air", "18/45"}));
+}
+
 // The record readers take 16 MiB; a list padded past that is refused by its size, and told so.
 TEST_F(GasMixListFileTest, AListPastTheReadersLimitIsCalledTooLargeByName) {
-  const std::string text = "Gas Mix List\r\n060~32/0\r\n999~";
-  WriteFileText(Path(), text + std::string((16u << 20) + 1 - text.size(), 'x'));
+  // Padded by a line of blanks, which holds nothing.
+  const std::string text = "Gas Mix List\r\n060~32/0\r\n";
+  WriteFileText(Path(), text + std::string((16u << 20) + 1 - text.size(), ' '));
   BailoutGasListModel list = ListOf("21/0,18/45");
   EXPECT_FALSE(LoadGasMixList(Path(), list));
   EXPECT_EQ(list.Rows(), (Rows{"Air", "18/45"}));
@@ -237,7 +272,7 @@ TEST_F(GasMixListFileTest, AListPastTheReadersLimitIsCalledTooLargeByName) {
   userInterface.questions.clear();
 
   // One byte less is a list.
-  WriteFileText(Path(), text + std::string((16u << 20) - text.size(), 'x'));
+  WriteFileText(Path(), text + std::string((16u << 20) - text.size(), ' '));
   EXPECT_TRUE(LoadGasMixList(Path(), list));
   EXPECT_EQ(list.Rows(), (Rows{"32% Nitrox"}));
   EXPECT_TRUE(Told().empty());

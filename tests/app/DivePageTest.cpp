@@ -25,6 +25,7 @@
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/gui/ScreenState.h"
 #include "tests/support/TempFolders.h"
+#include "tests/support/WholeDiveText.h"
 #include "views/XYLineGraph.h"
 #include "views/core/GraphScene.h"
 
@@ -702,10 +703,11 @@ TEST(DivePage, AFailedDiveReadsNothingUnderTheCursorAndOffersNoBailout) {
 TEST(DivePage, APointOfNoNumbersIsShownWithoutThemAndItsDiveIsNamed) {
   TempFolders folders;
   const std::filesystem::path path = folders.Root() / "Damaged.ccp";
-  WriteFileText(path,
-                "Dive Plan\r\nDive\r\n021~1013.00\r\n100~0~0.00~0~50.00~0.00~0.70~0~0\r\n"
-                "100~600~3500.00~0~50.00~0.00~0.70~0~0\r\n100~inf~3500.00~0~18.00~nan~0.70~0~0\r\n"
-                "100~600~nan~0~21.00~0.00~0.70~0~0\r\nDive\r\n100~1200~2000.00~0~21.00~0.00~0.70~0~0\r\n");
+  WriteFileText(path, "Dive Plan\r\nDive\r\n" +
+                          WholeDiveText({"021~1013.00"},
+                                        {"100~0~0.00~0~50.00~0.00~0.70~0~0", "100~600~3500.00~0~50.00~0.00~0.70~0~0",
+                                         "100~inf~3500.00~0~18.00~nan~0.70~0~0", "100~600~nan~0~21.00~0.00~0.70~0~0"}) +
+                          "Dive\r\n" + WholeDiveText({}, {"100~1200~2000.00~0~21.00~0.00~0.70~0~0"}));
   const std::string refused =
       "Unable to calculate dive 1.\n\nSegment 03 has a depth, duration, gas or set-point that cannot be used: no number, or a value the point editor refuses. "
       "Select it in the list, correct it and press Update.";
@@ -768,8 +770,8 @@ TEST(DivePage, APointOfNoNumbersIsShownWithoutThemAndItsDiveIsNamed) {
 TEST(DivePage, UpdateWithNothingChangedKeepsThePointAsItWas) {
   TempFolders folders;
   const std::filesystem::path path = folders.Root() / "Trimix fractions.ccp";
-  WriteFileText(path, "Dive Plan\r\nDive\r\n100~0~0.00~0~21.00~0.00~0.70~0~0\r\n"
-                      "100~90~4537.00~0~18.50~45.00~1.23~0~0\r\n");
+  WriteFileText(path, "Dive Plan\r\nDive\r\n" + WholeDiveText({}, {"100~0~0.00~0~21.00~0.00~0.70~0~0",
+                                                                      "100~90~4537.00~0~18.50~45.00~1.23~0~0"}));
   auto fieldText = [](int id) { return dynamic_cast<wxTextEntry*>(Page().FindWindow(id))->GetValue().utf8_string(); };
   ProgramRun run;
   run.Answer(wxID_NO);  // do not save the plan at the end

@@ -23,6 +23,7 @@
 #include "tests/logimport/writers/ExampleDives.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolders.h"
+#include "tests/support/WholeDiveText.h"
 
 namespace {
 
@@ -186,10 +187,10 @@ TEST(FileCommands, DivesGoOutAndComeInThroughDiveFilesAndALogIsReviewedInANewPla
 }
 
 // The plan readers take files of up to 16 MiB. A plan of one dive "Reef", padded to the size by
-// a record of a key no reader knows.
+// a line of blanks, which holds nothing.
 void WritePaddedPlan(const fs::path& path, std::size_t bytes) {
-  const std::string plan = "Dive Plan\r\nDive\r\n020~Reef\r\n999~";
-  WriteFileText(path, plan + std::string(bytes - plan.size() - 2, 'x') + "\r\n");
+  const std::string plan = "Dive Plan\r\nDive\r\n" + WholeDiveText({"020~Reef"});
+  WriteFileText(path, plan + std::string(bytes - plan.size() - 2, ' ') + "\r\n");
 }
 
 TEST(FileCommands, APlanPastTheReadersLimitIsCalledTooLargeFromTheCommandLineAndFromOpen) {
@@ -280,8 +281,9 @@ TEST(FileCommands, TheModifiedQuestionStaysUntilYesOrNoSoItsCloseBoxAndEscapeLea
 TEST(FileCommands, AnOpenedPlanTellsEachSettingItCouldNotUseWithTheValueUsed) {
   TempFolders folders;
   const fs::path damaged = folders.Root() / "Damaged.ccp";
-  WriteFileText(damaged, "Dive Plan\r\n004~-1\r\nDive\r\n020~Wall\r\n022~nan\r\n029~99999\r\n"
-                         "072~21.00~45#\r\n100~1500~3000.00~0~21.00~0.00~0.70~0~0\r\n");
+  WriteFileText(damaged, "Dive Plan\r\n004~-1\r\nDive\r\n" +
+                             WholeDiveText({"020~Wall", "022~nan", "029~99999", "072~21.00~45#"},
+                                           {"100~1500~3000.00~0~21.00~0.00~0.70~0~0"}));
   const std::string told = "Some values in Damaged.ccp cannot be used as the file holds them:\n\n"
                            "Gas reserve: \"-1\" cannot be used; 10% is used.\n"
                            "Dive 1, GF low: \"nan\" cannot be used; 20% is used.\n"

@@ -50,6 +50,14 @@ TEST_F(FileFuzzCorpusTest, PlanAndDiveSeedsLoad) {
     for (const AskedQuestion& question : userInterface.questions) told.push_back(question.text);
     const std::string cutShort =
         file.string() + " seems to be cut short: it does not end as a saved plan ends.\n\n0 dives have been read.";
+    if (file.filename() == "damaged-values.ccp") {
+      // Its dives hold points and no settings: each setting is told with the value used.
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_EQ(told[0].rfind("Some values in damaged-values.ccp cannot be used as the file holds them:\n\n"
+                              "Dive 1, Surface pressure: the file holds no value; 1000 mbar is used.\n", 0),
+                0u);
+      continue;
+    }
     EXPECT_EQ(told, headerOnly ? std::vector<std::string>{cutShort} : std::vector<std::string>{}) << file.filename();
   }
   userInterface.questions.clear();

@@ -19,6 +19,7 @@
 #include "tests/engine/PlanGroupTestSupport.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/OrdinaryUser.h"
+#include "tests/support/WholeDiveText.h"
 
 namespace {
 
@@ -106,6 +107,30 @@ class PlanFilesTest : public PlanGroupTest {
       texts.push_back(question.text);
     }
     return texts;
+  }
+  // The entries of the one message that tells what the file held that could not be used; none
+  // without the message.
+  std::vector<std::string> ToldEntries(const std::string& name) const {
+    const std::vector<std::string> texts = MessageTexts();
+    if (texts.empty()) return {};
+    EXPECT_EQ(texts.size(), 1u);
+    const std::string head = "Some values in " + name + " cannot be used as the file holds them:\n\n";
+    const std::string tail = "\nCheck these values before you dive.";
+    const std::string& text = texts.back();
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    EXPECT_GE(text.size(), head.size() + tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    std::vector<std::string> entries;
+    std::size_t start = head.size();
+    for (std::size_t end; (end = text.find('\n', start)) < text.size() - tail.size(); start = end + 1) {
+      entries.push_back(text.substr(start, end - start));
+    }
+    return entries;
+  }
+  // How many entries were told: those shown and the "... and 6 more" not shown.
+  static std::size_t ToldCount(const std::vector<std::string>& entries) {
+    if (entries.empty() || entries.back().rfind("... and ", 0) != 0) return entries.size();
+    return entries.size() - 1 + std::stoul(entries.back().substr(8));
   }
   // The group as a failed load must leave it: one new dive with the registry's settings and no path.
   void ExpectOneNewDive(const CPlanGroup& group) const {
@@ -285,42 +310,203 @@ TEST_F(PlanFilesTest, LoadingLogsItsStepsAndRecalculatesWithAutoRecalc) {
             std::string::npos);
 }
 
-TEST_F(PlanFilesTest, UnknownKeysAndRecordsBeforeTheFirstDiveAreIgnoredAndPointsCutShortKept) {
-  ASSERT_TRUE(plan.LoadPlanGroup(Write("plan.ccp",
-                                       "Dive Plan\r\n"
-                                       "022~55\r\n"                                   // before any dive
-                                       "100~600~1500.00~0~21.00~0.00~0.00~0~0\r\n"    // before any dive
-                                       "Dive\r\n"
-                                       "\r\n"
-                                       "023\r\n"                                      // one field
-                                       "100~1500~3000.00~1~21.00~0.00~0.70\r\n"       // cut short
-                                       "110~60~600.00~0~50.00~0.00~0.00~0\r\n"         // eight: no bailout flag
-                                       "999~1\r\n"
-                                       "021~1013~unexpected~fields\r\n"
-                                       "003~210\r\n")));                              // header keys anywhere
-  ASSERT_EQ(plan.GetDiveCount(), 1);
-  EXPECT_EQ(Dive(0).GetGfLow(), 20);
-  EXPECT_EQ(Dive(0).GetGfHigh(), 80);
-  // A point record cut short is kept, unusable, to be written back as it was read.
+// A point record cut short is kept, unusable, to be written back as it was read; header records
+// count wherever they stand.
+TEST_F(PlanFilesTest, PointsCutShortAreKeptAndHeaderRecordsReadAnywhere) {
+  ASSERT_TRUE(plan.LoadPlanGroup(Write("plan.ccp", "Dive Plan\r\nDive\r\n" +
+                                                       WholeDiveText({"021~1013.00", "003~210"},
+                                                                     {"100~1500~3000.00~1~21.00~0.00~0.70",
+                                                                      "110~60~600.00~0~50.00~0.00~0.00~0"}))));
   ASSERT_EQ(Dive(0).GetUserPlanPointCount(), 1);
   EXPECT_EQ(Dive(0).GetUnreadableFields(*Dive(0).GetUserPlanPoint(0)), unsigned{kRecordNoClearSurface});
+  // Eight fields: a bailout point without its flag.
   EXPECT_EQ(Points(Dive(0), true), (std::vector<PointValues>{{60, 600, false, 50, 0, 0, false, false, 0, 0}}));
   EXPECT_EQ(Dive(0).GetSurfacePressure(), 1013);
   EXPECT_EQ(plan.GetCylinderWorkingPressure(), 210);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
+// A line of a plan that is no record of its place is told with its dive and line, and a save
+// writes it back where it stood: a record whose key does not read, a key no dive has, a line of
+// no record, a record before the first dive, and a record met again in its dive, which shows a
+// lost "Dive" line: the two dives then read as one, with the first one's settings. A "Dive" line
+// with trailing blanks is one. A setting whose key does not read is told as missing as well.
+TEST_F(PlanFilesTest, EachLineThatIsNoRecordOfItsPlaceIsToldAndSavedWhereItStood) {
+  // Lines 1 to 5 the header, 6 "Dive", 7 to 41 Wall (its points 39 to 41), 42 "Dive", 43 to 77
+  // Deep CCR (its bailout points 76 and 77).
+  const std::string sound =
+      "Dive Plan\r\n001~1\r\n002~1\r\n003~232.00\r\n004~25.00\r\nDive\r\n" +
+      WholeDiveText({"020~Wall", "022~30.00", "023~85.00"},
+                    {"100~1200~4500.00~0~18.00~45.00~0.00~0~0", "100~60~2100.00~0~50.00~0.00~0.00~0~0",
+                     "100~300~600.00~0~100.00~0.00~0.00~0~0"}) +
+      "Dive\r\n" +
+      WholeDiveText({"020~Deep CCR", "027~3600", "055~1500", "056~60.00", "057~1", "058~3"},
+                    {"100~1500~6000.00~1~10.00~50.00~1.30~0~0", "110~1500~6000.00~1~10.00~50.00~1.30~0~0",
+                     "110~0~6000.00~0~18.00~45.00~0.00~0~1"});
+  const std::string kept = " cannot be read and is not used; saving keeps the line as it stands.";
+  const std::string repeats =
+      " repeats a record of this dive and is not used; saving keeps the line as it stands. Is a \"Dive\" line "
+      "missing above it?";
+  const std::string beforeFirst = " stands before the first dive and is not used; saving keeps the line as it stands.";
+  struct Case {
+    std::string from, to;  // lines of the sound file and what stands there instead
+    const char* saved;     // what a save writes there; nullptr: to
+    std::vector<std::string> told;  // the first entries told
+    std::size_t toldCount;
+    int dives;
+    double firstGfLow;
+    int firstDivePoints;
+  };
+  const Case cases[] = {
+      {"", "", nullptr, {}, 0, 2, 30, 3},
+      {"100~1200~4500.00~0~18.00~45.00~0.00~0~0", "X00~1200~4500.00~0~18.00~45.00~0.00~0~0", nullptr,
+       {"Dive 1, Line 39: \"X00~1200~4500.00~0~18.00~45.00~0.00~0~0\"" + kept}, 1, 2, 30, 2},
+      {"110~0~6000.00~0~18.00~45.00~0.00~0~1", "X10~0~6000.00~0~18.00~45.00~0.00~0~1", nullptr,
+       {"Dive 2, Line 77: \"X10~0~6000.00~0~18.00~45.00~0.00~0~1\"" + kept}, 1, 2, 30, 3},
+      {"023~85.00", "023~85.00\r\n999~1", nullptr, {"Dive 1, Line 11: \"999~1\"" + kept}, 1, 2, 30, 3},
+      {"100~1500~6000.00~1~10.00~50.00~1.30~0~0", "100~1500~6000.00~1~10.00~50.00~1.30~0~0\r\nplanned with Anna",
+       nullptr, {"Dive 2, Line 76: \"planned with Anna\"" + kept}, 1, 2, 30, 3},
+      {"022~30.00", "X22~30.00", "X22~30.00\r\n022~20.00",
+       {"Dive 1, Line 9: \"X22~30.00\"" + kept, "Dive 1, GF low: the file holds no value; 20% is used."}, 2, 2, 20,
+       3},
+      {"004~25.00", "004~25.00\r\n022~55", nullptr, {"Line 6: \"022~55\"" + beforeFirst}, 1, 2, 30, 3},
+      // Dive 2's "Dive" line damaged or lost: its 32 records of once a dive repeat dive 1's.
+      {"Dive\r\n020~Deep CCR", "Dlve\r\n020~Deep CCR", nullptr,
+       {"Dive 1, Line 42: \"Dlve\"" + kept, "Dive 1, Line 43: \"020~Deep CCR\"" + repeats,
+        "Dive 1, Line 44: \"021~1000.00\"" + repeats},
+       33, 1, 30, 4},
+      {"Dive\r\n020~Deep CCR", "dive\r\n020~Deep CCR", nullptr, {"Dive 1, Line 42: \"dive\"" + kept}, 33, 1, 30, 4},
+      {"Dive\r\n020~Deep CCR", "020~Deep CCR", nullptr, {"Dive 1, Line 42: \"020~Deep CCR\"" + repeats}, 32, 1, 30,
+       4},
+      {"Dive\r\n020~Deep CCR", "Dive \t\r\n020~Deep CCR", "Dive\r\n020~Deep CCR", {}, 0, 2, 30, 3},
+      // The first "Dive" line damaged: dive 1's lines are kept before the first dive.
+      {"004~25.00\r\nDive", "004~25.00\r\nDlve", nullptr,
+       {"Line 6: \"Dlve\"" + kept, "Line 7: \"020~Wall\"" + beforeFirst, "Line 8: \"021~1000.00\"" + beforeFirst},
+       36, 1, 20, 1},
+  };
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    if (from.empty()) return sound;
+    std::string text = sound;
+    const std::size_t at = text.find("\r\n" + from + "\r\n");
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at + 2, from.size() + 2, to.empty() ? "" : to + "\r\n");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    userInterface.questions.clear();
+    ASSERT_TRUE(plan.LoadPlanGroup(Write("plan.ccp", replaced(c.from, c.to))));
+    const std::vector<std::string> told = ToldEntries("plan.ccp");
+    ASSERT_GE(told.size(), c.told.size());
+    EXPECT_EQ(std::vector<std::string>(told.begin(), told.begin() + c.told.size()), c.told);
+    EXPECT_EQ(ToldCount(told), c.toldCount);
+    ASSERT_EQ(plan.GetDiveCount(), c.dives);
+    EXPECT_EQ(Dive(0).GetGfLow(), c.firstGfLow);
+    EXPECT_EQ(Dive(0).GetUserPlanPointCount(), c.firstDivePoints);
+    EXPECT_FALSE(plan.m_modified);
+
+    // Saved, the lines stand where they stood; loaded again, they are told again and stay.
+    const std::string expected = replaced(c.from, c.saved ? c.saved : c.to);
+    ASSERT_TRUE(plan.SavePlanGroup(PathOf("saved.ccp")));
+    EXPECT_EQ(ReadFileText(PathOf("saved.ccp")), expected);
+    ASSERT_TRUE(plan.LoadPlanGroup(PathOf("saved.ccp")));
+    ASSERT_TRUE(plan.SavePlanGroup(PathOf("again.ccp")));
+    EXPECT_EQ(ReadFileText(PathOf("again.ccp")), expected);
+  }
+}
+
+// A dive setting the file does not hold, or whose key does not read, keeps the value of a new
+// dive, and that value is told; the name is no setting, and a file the program saved is told
+// nothing.
+TEST_F(PlanFilesTest, EachSettingADiveLacksIsToldWithTheValueOfANewDive) {
+  const std::vector<std::string> settings = {"020~Deep CCR", "022~30.00", "023~85.00", "025~1.40", "027~3600",
+                                             "070~1",        "071~15.00", "072~21.00~35.00", "044~1.40",
+                                             "055~1500",     "056~60.00", "057~1",    "058~3"};
+  const struct {
+    std::string from, to;  // "" for to: the record taken out
+    std::vector<std::string> told;
+  } cases[] = {
+      {"020~Deep CCR", "", {}},
+      {"022~30.00", "", {"Dive 1, GF low: the file holds no value; 20% is used."}},
+      {"023~85.00", "X23~85.00",
+       {"Dive 1, Line 6: \"X23~85.00\" cannot be read and is not used; saving keeps the line as it stands.",
+        "Dive 1, GF high: the file holds no value; 80% is used."}},
+      {"025~1.40", "", {"Dive 1, Max PPO2: the file holds no value; 1.6 bar is used."}},
+      {"044~1.40", "", {"Dive 1, Bailout: Max PPO2: the file holds no value; 1.6 bar is used."}},
+      {"027~3600", "", {"Dive 1, Surface interval: the file holds no value; 0 s is used."}},
+      {"070~1", "", {"Dive 1, Bell excursion: the file holds no value; off is used."}},
+      {"072~21.00~35.00", "", {"Dive 1, Bell gas: the file holds no value; Air is used."}},
+      {"060~", "", {"Dive 1, Bailout gas list: the file holds no value; no gas is used."}},
+      // The four records of the bailout point are told as one.
+      {"055~1500", "", {"Dive 1, Bailout point: the file holds no value; 0 is used."}},
+      {"057~1", "", {"Dive 1, Bailout point: the file holds no value; 0 is used."}},
+      {"056~60.00", "", {"Dive 1, Bailout point: the file holds no value; 0 m is used."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    std::string text = "Dive Plan\r\nDive\r\n" + WholeDiveText(settings, {"100~600~3000.00~0~21.00~0.00~0.00~0~0"});
+    text.replace(text.find(c.from + "\r\n"), c.from.size() + 2, c.to.empty() ? "" : c.to + "\r\n");
+    userInterface.questions.clear();
+    ASSERT_TRUE(plan.LoadPlanGroup(Write("plan.ccp", text)));
+    EXPECT_EQ(ToldEntries("plan.ccp"), c.told);
+    // Saved, the dive holds every record: it opens without a word.
+    ASSERT_TRUE(plan.SavePlanGroup(PathOf("saved.ccp")));
+    userInterface.questions.clear();
+    ASSERT_TRUE(plan.LoadPlanGroup(PathOf("saved.ccp")));
+    EXPECT_EQ(ToldEntries("saved.ccp").size(), c.to.empty() ? 0u : 1u);
+  }
+}
+
+// Every line of a file the program saved is used: it opens without a word, whichever units the
+// diver works in.
+TEST_F(PlanFilesTest, ASavedPlanAndDiveOpenWithoutAWordInMetresAndInFeet) {
+  BuildThreeDives();
+  ASSERT_TRUE(plan.SavePlanGroup(PathOf("saved.ccp")));
+  ASSERT_TRUE(plan.ExportDive(PathOf("saved.ccd"), 1));
+  for (const int units : {0, 1}) {
+    SCOPED_TRACE(units);
+    AppSettings().general.units.Set(units);
+    userInterface.questions.clear();
+    ASSERT_TRUE(plan.LoadPlanGroup(PathOf("saved.ccp")));
+    ASSERT_TRUE(plan.ImportDive(PathOf("saved.ccd")));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+  }
+  AppSettings().general.units.Set(0);
+}
+
+// The message shows fifteen entries and says how many more the log holds.
+TEST_F(PlanFilesTest, TheMessageShowsFifteenEntriesAndCountsEveryOtherOne) {
+  for (const int count : {15, 16}) {
+    SCOPED_TRACE(count);
+    userInterface.questions.clear();
+    CFileReadReport report;
+    std::string shown;
+    for (int i = 1; i <= count; ++i) {
+      report.LeftOut("Gas " + std::to_string(i), "x");
+      if (i <= 15) shown += "Gas " + std::to_string(i) + ": \"x\" cannot be read and is left out.\n";
+    }
+    report.Tell(PathOf("plan.ccp"));
+    if (count == 16) shown += "... and 1 more; the diagnostic log lists them all.\n";
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Some values in plan.ccp cannot be used as the file holds "
+                                                       "them:\n\n" + shown + "\nCheck these values before you dive."});
+  }
 }
 
 // The items of a dive's bailout gas list that are not gases are told with their dive and place,
 // and the list is kept as read.
 TEST_F(PlanFilesTest, BailoutGasListItemsThatAreNotGasesAreToldAndTheListIsKeptAsRead) {
   const std::string path =
-      Write("plan.ccp", "Dive Plan\r\nDive\r\n060~21/0,50/0\r\nDive\r\n060~21/0,18/4#,x/0,50/0\r\n");
+      Write("plan.ccp", "Dive Plan\r\nDive\r\n" + WholeDiveText({"060~21/0,50/0"}) + "Dive\r\n" +
+                            WholeDiveText({"060~21/0,18/4#,x/0,x,5,50/0"}));
   ASSERT_TRUE(plan.LoadPlanGroup(path));
+  // An item of one character is no gas either.
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{
                                 "Some values in plan.ccp cannot be used as the file holds them:\n\n"
                                 "Dive 2, Bailout gas list, gas 2: \"18/4#\" cannot be read and is left out.\n"
                                 "Dive 2, Bailout gas list, gas 3: \"x/0\" cannot be read and is left out.\n"
+                                "Dive 2, Bailout gas list, gas 4: \"x\" cannot be read and is left out.\n"
+                                "Dive 2, Bailout gas list, gas 5: \"5\" cannot be read and is left out.\n"
                                 "\nCheck these values before you dive."});
-  EXPECT_EQ(Dive(1).GetBailoutGasList(), "21/0,18/4#,x/0,50/0");
+  EXPECT_EQ(Dive(1).GetBailoutGasList(), "21/0,18/4#,x/0,x,5,50/0");
 }
 
 // Each setting that does not read whole, or lies outside the range the settings pages keep it
@@ -364,12 +550,13 @@ TEST_F(PlanFilesTest, SettingsThatCannotBeUsedAsTheyStandAreToldWithTheValueUsed
     text += c.record + std::string("\r\n");
     told.push_back(c.told);
   }
-  text += "Dive\r\n";
+  // The damaged records take the places of their keys in a whole dive.
+  std::vector<std::string> damaged;
   for (const Case& c : dive) {
-    text += c.record + std::string("\r\n");
+    damaged.push_back(c.record);
     told.push_back(c.told);
   }
-  text += "100~1500~3000.00~0~21.00~0.00~0.70~0~0\r\n";
+  text += "Dive\r\n" + WholeDiveText(damaged, {"100~1500~3000.00~0~21.00~0.00~0.70~0~0"});
   ASSERT_TRUE(plan.LoadPlanGroup(Write("plan.ccp", text)));
   // The message shows fifteen lines; the log holds them all.
   std::string shown;
@@ -467,9 +654,10 @@ TEST_F(PlanFilesTest, APointValueThatIsNoNumberStopsItsDiveByNameAndIsSavedAsItW
       "Unable to calculate dive 2.\n\nSegment 02 has a depth, duration, gas or set-point that cannot be used: no number, or a value the point editor refuses. "
       "Select it in the list, correct it and press Update.";
   const auto planText = [&](const char* record) {
-    return std::string("Dive Plan\r\nDive\r\n100~1200~2000.00~0~21.00~0.00~0.70~0~0\r\n") + kDamagedBailoutPoint +
-           "\r\nDive\r\n100~0~0.00~0~18.00~45.00~0.70~0~0\r\n" + record +
-           "\r\nDive\r\n022~30.00\r\n023~70.00\r\n100~900~1500.00~0~21.00~0.00~0.70~0~0\r\n";
+    return "Dive Plan\r\nDive\r\n" +
+           WholeDiveText({}, {"100~1200~2000.00~0~21.00~0.00~0.70~0~0", kDamagedBailoutPoint}) + "Dive\r\n" +
+           WholeDiveText({}, {"100~0~0.00~0~18.00~45.00~0.70~0~0", record}) + "Dive\r\n" +
+           WholeDiveText({"022~30.00", "023~70.00"}, {"100~900~1500.00~0~21.00~0.00~0.70~0~0"});
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
@@ -549,25 +737,27 @@ TEST_F(PlanFilesTest, DamagedFilesGiveTheirMessageAndAUsablePlan) {
 // The readers take files of up to 16 MiB, four times the largest plan of 30 dives.
 TEST_F(PlanFilesTest, PlansAndDivesPastTheReadersLimitAreCalledTooLargeByName) {
   constexpr std::size_t kLimitBytes = 16u << 20;
-  // Padded by a record of a key no reader knows, which is passed over.
-  const auto padded = [](std::string text, std::size_t bytes) {
-    text += "999~";
-    text += std::string(bytes - text.size() - 2, 'x');
-    return text + "\r\n";
+  // A whole dive whose name, "Reef" and a run of "x", pads the file to the size.
+  const auto padded = [](const std::string& head, std::size_t bytes) {
+    const std::string records = WholeDiveText({"020~Reef"});
+    const std::size_t nameEnd = records.find("\r\n");
+    return head + records.substr(0, nameEnd) + std::string(bytes - head.size() - records.size(), 'x') +
+           records.substr(nameEnd);
   };
-  const std::string atLimit = Write("at-limit.ccp", padded("Dive Plan\r\nDive\r\n020~Reef\r\n", kLimitBytes));
+  const std::string atLimit = Write("at-limit.ccp", padded("Dive Plan\r\nDive\r\n", kLimitBytes));
+  ASSERT_EQ(std::filesystem::file_size(atLimit), kLimitBytes);
   ASSERT_TRUE(plan.LoadPlanGroup(atLimit));
-  EXPECT_EQ(plan.GetDiveName(0), "Reef");
+  EXPECT_EQ(plan.GetDiveName(0).substr(0, 5), "Reefx");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
 
-  const std::string large = Write("large.ccp", padded("Dive Plan\r\nDive\r\n020~Reef\r\n", kLimitBytes + 1));
+  const std::string large = Write("large.ccp", padded("Dive Plan\r\nDive\r\n", kLimitBytes + 1));
   EXPECT_FALSE(plan.LoadPlanGroup(large));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"large.ccp cannot be opened: it is too large.\n\n"
                                                      "Larger than the 16 MiB this program reads: " + large});
   ExpectOneNewDive(plan);
 
   userInterface.questions.clear();
-  const std::string dive = Write("large.ccd", padded("Dive\r\n020~Wall\r\n", kLimitBytes + 1));
+  const std::string dive = Write("large.ccd", padded("Dive\r\n", kLimitBytes + 1));
   EXPECT_FALSE(plan.ImportDive(dive));
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"large.ccd cannot be opened: it is too large.\n\n"
                                                      "Larger than the 16 MiB this program reads: " + dive});
@@ -805,11 +995,26 @@ TEST_F(PlanFilesTest, ADiveFileHoldsOneDiveWithoutTheHeader) {
   EXPECT_FALSE(plan.m_loadInProgress);
 }
 
-TEST_F(PlanFilesTest, ADiveFileIgnoresHeaderKeysAndNeedsItsFirstLine) {
-  ASSERT_TRUE(plan.ImportDive(Write("dive.ccd", "Dive\n001~1\n003~150\nDive\n022~40\n")));
+// Header records and "Dive" lines, which a plan would read, are told and left out of a dive file;
+// its other lines that are no records are told and kept, and exported where they stood.
+TEST_F(PlanFilesTest, ADiveFileLeavesOutHeaderKeysKeepsOtherLinesAndNeedsItsFirstLine) {
+  const std::string dive = WholeDiveText({"020~Reef", "022~40.00"}, {"100~600~1500.00~0~21.00~0.00~0.70~0~0"});
+  const std::string unread = "X00~600~1500.00~0~21.00~0.00~0.70~0~0";
+  ASSERT_TRUE(plan.ImportDive(Write("dive.ccd", "Dive\n001~1\n003~150\nDive \n" + unread + "\n" + dive)));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                "Some values in dive.ccd cannot be used as the file holds them:\n\n"
+                                "Line 2: \"001~1\" cannot be read and is left out.\n"
+                                "Line 3: \"003~150\" cannot be read and is left out.\n"
+                                "Line 4: \"Dive \" cannot be read and is left out.\n"
+                                "Line 5: \"" + unread + "\" cannot be read and is not used; saving keeps the line as "
+                                "it stands.\n"
+                                "\nCheck these values before you dive."});
   EXPECT_EQ(plan.GetSurfaceIntervalMethod(), 0);
   EXPECT_EQ(plan.GetCylinderWorkingPressure(), 240);
   EXPECT_EQ(Dive(1).GetGfLow(), 40);
+  EXPECT_EQ(Dive(1).GetUserPlanPointCount(), 1);
+  ASSERT_TRUE(plan.ExportDive(PathOf("exported.ccd"), 1));
+  EXPECT_EQ(ReadFileText(PathOf("exported.ccd")), "Dive\r\n" + unread + "\r\n" + dive);
 
   for (const std::string text : {"Dive Plan\r\nDive\r\n", "Dive \r\n022~40\r\n", "dive\n", ""}) {
     userInterface.questions.clear();
@@ -852,7 +1057,8 @@ TEST_F(PlanFilesTest, ADiveFileCutShortIsToldAndImportedWithWhatItHolds) {
 TEST_F(PlanFilesTest, ImportMakesTheThirtiethDiveButNotAThirtyFirst) {
   TheDebugLog().SetDebugLevel(4);
   while (plan.GetDiveCount() < 29) ASSERT_TRUE(plan.AddDivePlan());
-  const std::string path = Write("dive.ccd", "Dive\r\n020~Last\r\n100~600~1500.00~0~21.00~0.00~0.70~0~0\r\n");
+  const std::string path =
+      Write("dive.ccd", "Dive\r\n" + WholeDiveText({"020~Last"}, {"100~600~1500.00~0~21.00~0.00~0.70~0~0"}));
   TakePosted();
   ASSERT_TRUE(plan.ImportDive(path));
   EXPECT_EQ(plan.GetDiveCount(), 30);
@@ -994,19 +1200,33 @@ TEST_F(PlanFilesTest, AHandWrittenPlanWithSomeRecordsInAnyDiveIsWholeAndKeepsThe
       // a record.
       {"Dive\n020~Third\n021~1013.00\n", true},
       {"Dive\n", true},
-      {"Dive\n020~Third\n023~70.00", true},
+      {"Dive\n020~Third\n021~10", true},
   };
+  // Each setting a dive lacks is told, but not those a cut took from the last dive: the cut is.
+  const auto timesLogged = [](const std::string& line) {
+    const std::string log = LogText();
+    std::size_t times = 0;
+    for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++times;
+    return times;
+  };
+  const std::string lastGfLow = "Dive 3, GF low: the file holds no value; 20% is used.\n";
   for (const Case& test : cases) {
     SCOPED_TRACE(test.lastDive);
     userInterface.questions.clear();
     const std::string path = Write("hand.ccp", firstDives + test.lastDive);
+    const std::size_t loggedBefore = timesLogged(lastGfLow);
     ASSERT_TRUE(plan.LoadPlanGroup(path));
+    const std::vector<std::string> told = MessageTexts();
+    ASSERT_EQ(told.size(), test.cutShort ? 2u : 1u);
     if (test.cutShort) {
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{path + " seems to be cut short: it does not end as a saved "
-                                                                "plan ends.\n\n3 dives have been read."});
-    } else {
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+      EXPECT_EQ(told[0],
+                path + " seems to be cut short: it does not end as a saved plan ends.\n\n3 dives have been read.");
     }
+    EXPECT_EQ(told.back().rfind("Some values in hand.ccp cannot be used as the file holds them:\n\n"
+                                "Dive 1, Surface pressure: the file holds no value; 1000 mbar is used.\n",
+                                0),
+              0u);
+    EXPECT_EQ(timesLogged(lastGfLow) - loggedBefore, test.cutShort ? 0u : 1u);
     ASSERT_EQ(plan.GetDiveCount(), 3);
     EXPECT_EQ(plan.GetSurfaceIntervalMethod(), 1);
     EXPECT_EQ(plan.GetDiveName(0), "Only a name");
@@ -1021,9 +1241,11 @@ TEST_F(PlanFilesTest, AHandWrittenPlanWithSomeRecordsInAnyDiveIsWholeAndKeepsThe
     EXPECT_EQ(Dive(1).GetUserPlanPointCount(), 1);
     EXPECT_FALSE(plan.m_modified);
   }
+  // Its name met again in a dive is told: a "Dive" line may have been lost.
+  EXPECT_NE(LogText().find("Dive 3, Line 10: \"020~Third\" repeats a record of this dive"), std::string::npos);
   // One whole dive of a single record.
   userInterface.questions.clear();
   ASSERT_TRUE(plan.LoadPlanGroup(Write("one.ccp", "Dive Plan\nDive\n022~40.00\n")));
-  EXPECT_TRUE(userInterface.questions.empty());
+  EXPECT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(Dive(0).GetGfLow(), 40);
 }

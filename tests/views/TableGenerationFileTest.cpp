@@ -135,8 +135,8 @@ TEST_F(TableGenerationFileTest, ReadingTakesWhatItKnowsAndPassesOverTheRest) {
   EXPECT_EQ(titleOnly.deco.Count(), 0);
   EXPECT_EQ(titleOnly.Shown(kDepthFinish), 40);
 
-  // A gas line without its gas-set field and an unknown gas kind are left out, an unused key is
-  // passed over; of two ascent lines at one depth the first stays; descent lines after ascent
+  // A gas line without its gas-set field, an unknown gas kind and an unknown key are left out
+  // and told; of two ascent lines at one depth the first stays; descent lines after ascent
   // lines are still sorted. A step of 0 would never end a run: it is read as the smallest
   // step, 1.
   WriteFileText(path, std::string(kTitle) +
@@ -313,7 +313,24 @@ TEST_F(TableGenerationFileTest, EachDamagedRecordIsToldWithTheValueUsedOrTheRowL
       {"014~", "014~1e400", {"Ascent rate: \"1e400\" cannot be used; 10 m/min is used."}, kAscentRate, 10, travel, deco},
       {"010~", "010~1013,4", {"Surface pressure: \"1013,4\" cannot be used; 1000 mbar is used."}, kSurfacePressure,
        1000, travel, deco},
-      {"012~", nullptr, {"GF high: \"\" cannot be used; 70% is used."}, kGfHigh, 70, travel, deco},
+      {"012~", nullptr, {"GF high: the file holds no value; 70% is used."}, kGfHigh, 70, travel, deco},
+      // A key that does not read is no record, and the setting is missing; of two records of a
+      // setting the later counts; an unknown key and a line of no record are left out.
+      {"020~", "X20~1.60",
+       {"Line 15: \"X20~1.60\" cannot be read and is left out.", "Max PPO2: the file holds no value; 1.4 bar is used."},
+       kMaxPpo2, 1.4, travel, deco},
+      {"", "020~1.80", {"Line 15: \"020~1.60\" is left out: a later line of the same key takes its place."},
+       kMaxPpo2, 1.8, travel, deco},
+      {"", "007~99", {"Line 21: \"007~99\" cannot be read and is left out."}, kMaxPpo2, 1.6, travel, deco},
+      {"", "planned for the club", {"Line 21: \"planned for the club\" cannot be read and is left out."}, kMaxPpo2,
+       1.6, travel, deco},
+      {trimixRow, "X30~Travel~30.00~18.00~45.00~0~0.00~1",
+       {"Line 18: \"X30~Travel~30.00~18.00~45.00~0~0.00~1\" cannot be read and is left out."}, kGeneratorFieldCount,
+       0, {0}, deco},
+      // A row marked not in use is none of the generator's gases.
+      {oxygenRow, "030~Deco~6.00~100.00~0.00~0~0.00~0",
+       {"Ascent Gas: \"Deco~6.00~100.00~0.00~0~0.00~0\" cannot be read and is left out."}, kGeneratorFieldCount, 0,
+       travel, {21}},
       {"015~", "015~0.5", {"Last stop: \"0.5\" cannot be used; 3 m is used."}, kLastDecoStop, 3, travel, deco},
       {"016~", "016~2", {"Table grouping: \"2\" cannot be used; Depth is used."}, kGeneratorFieldCount, 0, travel, deco},
       {oxygenRow, "030~Deco~6.00~100.00~0.00~0~0.00",

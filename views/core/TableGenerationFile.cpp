@@ -45,13 +45,29 @@ class SettingsReader {
  public:
   SettingsReader(GeneratorPage& page, CFileReadReport& report) : page_(page), report_(report) {}
 
-  void Read(const CTextRecord& record) {
+  // Reads the line; one that is no record of the file is told and left out, and so is a setting's
+  // record that a later one of its key replaces.
+  void Read(int lineNumber, std::string_view line) {
+    const CTextRecord record(line);
     const int key = record.GetKey();
+    const GeneratorField field = FieldOfKey(key);
+    const bool setting = key == kGroupingKey || field != kGeneratorFieldCount;
+    if (!record.IsRecord() || (!setting && key != kGasKey)) {
+      report_.LineNotUsed(lineNumber, line, CFileReadReport::LineFault::kNotRead, false);
+      return;
+    }
+    if (setting) {
+      SettingLine& before = settingLines_[key == kGroupingKey ? kGeneratorFieldCount : field];
+      if (before.number > 0) {
+        report_.LineNotUsed(before.number, before.text, CFileReadReport::LineFault::kReplaced, false);
+      }
+      before = {lineNumber, std::string(line)};
+    }
     if (key == kGroupingKey) {
       ReadGrouping(record);
     } else if (key == kGasKey) {
       ReadGasRow(record);
-    } else if (const GeneratorField field = FieldOfKey(key); field != kGeneratorFieldCount) {
+    } else {
       ReadField(field, record);
     }
   }
@@ -59,9 +75,12 @@ class SettingsReader {
   // A setting the file does not hold keeps the page's value, which is told.
   void TellMissing() {
     for (int field = 0; field < kGeneratorFieldCount; ++field) {
-      if (!fieldRead_[field]) NotUsed(GeneratorField(field), "");
+      const GeneratorField missing = GeneratorField(field);
+      if (settingLines_[field].number == 0) report_.Missing(FieldName(missing), FieldValueText(page_, missing));
     }
-    if (!groupingRead_) NotUsedGrouping("");
+    if (settingLines_[kGeneratorFieldCount].number == 0) {
+      report_.Missing(ResourceString(IDS_TG_SETTING_GROUPING), GroupingText());
+    }
   }
 
  private:
@@ -69,21 +88,22 @@ class SettingsReader {
     report_.NotUsed(FieldName(field), found, FieldValueText(page_, field));
   }
 
+  std::string GroupingText() const {
+    return ResourceString(page_.grouping == TableGrouping::kByDepth ? IDS_GRAPH_DEPTH : IDS_GRAPH_TIME);
+  }
+
   void NotUsedGrouping(std::string_view found) {
-    report_.NotUsed(ResourceString(IDS_TG_SETTING_GROUPING), found,
-                    ResourceString(page_.grouping == TableGrouping::kByDepth ? IDS_GRAPH_DEPTH : IDS_GRAPH_TIME));
+    report_.NotUsed(ResourceString(IDS_TG_SETTING_GROUPING), found, GroupingText());
   }
 
   // Durations are whole minutes; a value that does not read keeps the page's own.
   void ReadField(GeneratorField field, const CTextRecord& record) {
-    fieldRead_[field] = true;
     const bool minutes = field == kDurationStart || field == kDurationFinish || field == kDurationStep;
     const std::optional<double> value = minutes ? std::optional<double>(record.ReadInt(2)) : record.ReadReal(2);
     if (!value || !page_.SetStored(field, *value, kFileStep)) NotUsed(field, record.GetRawFieldsFrom(2));
   }
 
   void ReadGrouping(const CTextRecord& record) {
-    groupingRead_ = true;
     const std::optional<bool> byTime = record.ReadFlag(2);
     if (byTime) page_.grouping = *byTime ? TableGrouping::kByTime : TableGrouping::kByDepth;
     else NotUsedGrouping(record.GetRawFieldsFrom(2));
@@ -129,8 +149,12 @@ class SettingsReader {
 
   GeneratorPage& page_;
   CFileReadReport& report_;
-  std::array<bool, kGeneratorFieldCount> fieldRead_{};
-  bool groupingRead_ = false;
+  // The line each setting was last read from (number 0: none), the grouping's last.
+  struct SettingLine {
+    int number = 0;
+    std::string text;
+  };
+  std::array<SettingLine, kGeneratorFieldCount + 1> settingLines_;
   std::array<std::vector<std::pair<double, std::string>>, 2> rowTexts_;
 };
 
@@ -180,9 +204,8 @@ void ReadTableGenerationRecords(const std::vector<std::string>& lines, Generator
   page.travel.Clear();
   page.deco.Clear();
   SettingsReader reader(page, report);
-  for (const std::string& line : lines) {
-    const CTextRecord record(line);
-    if (record.IsRecord()) reader.Read(record);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!IsBlankLine(lines[i])) reader.Read(RecordLineNumber(i), lines[i]);
   }
   reader.TellMissing();
 }

@@ -26,5 +26,8 @@ bool ReadTableGenerationFile(const std::string& path, GeneratorPage& page);
 // used (lengths in metres). A gas row is
 // put at the depth it was typed at (TypedSwitchDepth) and added as the list adds rows; a row of
 // another kind, of too few fields or a value that does not read, one the list refuses and one
-// it drops as a duplicate are left out and reported. Records of other keys are passed over.
+// it drops as a duplicate are left out and reported. A line that is no record of the file (a key
+// that does not read or that the file has not) and a setting's record that a later one of its
+// key replaces are left out and reported with their line numbers (lines holds those from line
+// 2 on); empty lines are passed over.
 void ReadTableGenerationRecords(const std::vector<std::string>& lines, GeneratorPage& page, CFileReadReport& report);
