@@ -29,8 +29,8 @@ void CFileReadReport::NotUsed(std::string_view setting, std::string_view found, 
 }
 
 void CFileReadReport::LeftOut(std::string_view item, std::string_view found) {
-  lines_.push_back(
-      FormatC(ResourceFormat(IDS_FILE_ITEM_LEFT_OUT).c_str(), Where(item).c_str(), FileTextAsShown(found, kMaxShownBytes).c_str()));
+  lines_.push_back(FormatC(ResourceFormat(IDS_FILE_ITEM_LEFT_OUT).c_str(), Where(item).c_str(),
+                           FileTextAsShown(found, kMaxShownBytes).c_str()));
 }
 
 void CFileReadReport::Missing(std::string_view setting, std::string_view used) {
@@ -47,7 +47,8 @@ void CFileReadReport::LineNotUsed(int lineNumber, std::string_view line, LineFau
     case LineFault::kReplaced: messageId = IDS_FILE_LINE_REPLACED; break;
   }
   const std::string place = FormatC(ResourceFormat(IDS_FILE_PLACE_LINE).c_str(), lineNumber);
-  lines_.push_back(FormatC(ResourceFormat(messageId).c_str(), Where(place).c_str(), Printable(line).c_str()));
+  lines_.push_back(FormatC(ResourceFormat(messageId).c_str(), Where(place).c_str(),
+                           FileTextAsShown(line, kMaxShownBytes).c_str()));
 }
 
 void CFileReadReport::Tell(const std::string& path) const {

@@ -624,9 +624,9 @@ TEST_F(PlanFilesTest, EveryEndAWindowOfEitherUnitSystemGivesOpensWithoutAWord) {
   for (End end : {&Ends::metricLow, &Ends::metricHigh, &Ends::imperialLow, &Ends::imperialHigh}) {
     std::string text = "Dive Plan\r\n";
     for (const Ends& record : header) text += std::string(record.key) + "~" + record.*end + "\r\n";
-    text += "Dive\r\n";
-    for (const Ends& record : dive) text += std::string(record.key) + "~" + record.*end + "\r\n";
-    text += "100~1500~3000.00~0~21.00~0.00~0.70~0~0\r\n";
+    std::vector<std::string> records;
+    for (const Ends& record : dive) records.push_back(std::string(record.key) + "~" + record.*end);
+    text += "Dive\r\n" + WholeDiveText(records, {"100~1500~3000.00~0~21.00~0.00~0.70~0~0"});
     ASSERT_TRUE(plan.LoadPlanGroup(Write("ends.ccp", text)));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{}) << text;
     userInterface.questions.clear();
