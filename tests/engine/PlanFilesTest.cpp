@@ -19,6 +19,7 @@
 #include "tests/engine/PlanGroupTestSupport.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/OrdinaryUser.h"
+#include "tests/support/RangeEnds.h"
 #include "tests/support/WholeDiveText.h"
 
 namespace {
@@ -585,19 +586,12 @@ TEST_F(PlanFilesTest, SettingsThatCannotBeUsedAsTheyStandAreToldWithTheValueUsed
 // either unit system give it, written with two decimals: the imperial ends converted by hand with
 // 0.30705 m/ft, 28.31685 l/cu ft and 0.06894757 bar/psi.
 TEST_F(PlanFilesTest, EveryEndAWindowOfEitherUnitSystemGivesOpensWithoutAWord) {
-  struct Ends {
-    const char* key;
-    const char* metricLow;
-    const char* metricHigh;
-    const char* imperialLow;
-    const char* imperialHigh;
-  };
-  const Ends header[] = {
+  const RangeEnds header[] = {
       {"001", "0", "1", "0", "1"},
       {"003", "150.00", "250.00", "151.68", "253.38"},  // 2200 and 3675 psi
       {"004", "10.00", "50.00", "10.00", "50.00"},
   };
-  const Ends dive[] = {
+  const RangeEnds dive[] = {
       {"021", "600.00", "1080.00", "600.00", "1080.00"},
       {"022", "0.00", "100.00", "0.00", "100.00"},
       {"023", "0.00", "100.00", "0.00", "100.00"},
@@ -620,13 +614,12 @@ TEST_F(PlanFilesTest, EveryEndAWindowOfEitherUnitSystemGivesOpensWithoutAWord) {
       {"048", "1.00", "25.00", "0.92", "25.18"},
       {"049", "3.00", "6.00", "3.07", "6.14"},
   };
-  using End = const char* Ends::*;
-  for (End end : {&Ends::metricLow, &Ends::metricHigh, &Ends::imperialLow, &Ends::imperialHigh}) {
+  const auto headerRecords = RecordsAtEachEnd(header);
+  const auto diveRecords = RecordsAtEachEnd(dive);
+  for (std::size_t end = 0; end < headerRecords.size(); ++end) {
     std::string text = "Dive Plan\r\n";
-    for (const Ends& record : header) text += std::string(record.key) + "~" + record.*end + "\r\n";
-    std::vector<std::string> records;
-    for (const Ends& record : dive) records.push_back(std::string(record.key) + "~" + record.*end);
-    text += "Dive\r\n" + WholeDiveText(records, {"100~1500~3000.00~0~21.00~0.00~0.70~0~0"});
+    for (const std::string& record : headerRecords[end]) text += record + "\r\n";
+    text += "Dive\r\n" + WholeDiveText(diveRecords[end], {"100~1500~3000.00~0~21.00~0.00~0.70~0~0"});
     ASSERT_TRUE(plan.LoadPlanGroup(Write("ends.ccp", text)));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{}) << text;
     userInterface.questions.clear();

@@ -11,6 +11,7 @@
 
 #include "tests/fuzz/CorpusFiles.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/RangeEnds.h"
 #include "tests/views/GeneratorTestSupport.h"
 #include "views/core/TableGenerationFile.h"
 #include "views/core/TableGenerationRun.h"
@@ -72,14 +73,7 @@ TEST_F(TableGenerationFileTest, ThePageIsWrittenInMetresAndReadBackInTheUnitsSho
 // two decimals (the imperial ends converted by hand at 0.30705 m/ft), is read without a word in
 // either units; saved again and read in the other units, still without a word.
 TEST_F(TableGenerationFileTest, EveryEndThePageOfEitherUnitSystemGivesIsReadWithoutAWord) {
-  struct Ends {
-    const char* key;
-    const char* metricLow;
-    const char* metricHigh;
-    const char* imperialLow;
-    const char* imperialHigh;
-  };
-  const Ends fields[] = {
+  const RangeEnds fields[] = {
       {"001", "0.00", "305.00", "0.00", "307.05"},    // 1000 ft
       {"002", "0.00", "305.00", "0.00", "307.05"},
       {"003", "1.00", "100.00", "0.31", "92.12"},     // 1 and 300 ft: 0.30705, 92.115
@@ -97,10 +91,9 @@ TEST_F(TableGenerationFileTest, EveryEndThePageOfEitherUnitSystemGivesIsReadWith
   };
   const std::string path = SettingsPath(folders);
   const std::string again = SettingsPath(folders, "again.cct");
-  using End = const char* Ends::*;
-  for (End end : {&Ends::metricLow, &Ends::metricHigh, &Ends::imperialLow, &Ends::imperialHigh}) {
+  for (const std::vector<std::string>& records : RecordsAtEachEnd(fields)) {
     std::string text = std::string(kTitle) + "016~0\r\n030~Travel~0.00~21.00~0.00~0~0.00~1\r\n";
-    for (const Ends& field : fields) text += std::string(field.key) + "~" + field.*end + "\r\n";
+    for (const std::string& record : records) text += record + "\r\n";
     WriteFileText(path, text);
     for (UnitSystem units : {UnitSystem::kMetric, UnitSystem::kImperial}) {
       const GeneratorPage page = ReadPage(path, units);
