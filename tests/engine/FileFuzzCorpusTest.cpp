@@ -43,6 +43,11 @@ TEST_F(FileFuzzCorpusTest, PlanAndDiveSeedsLoad) {
   for (const auto& file : CorpusFiles("plan_file")) {
     userInterface.questions.clear();
     EXPECT_TRUE(plan.LoadPlanGroup(file.string())) << file.filename();
+    // An input a fuzz target found: what it holds that cannot be used is told.
+    if (file.filename().string().rfind("regression-", 0) == 0) {
+      EXPECT_FALSE(userInterface.questions.empty()) << file.filename();
+      continue;
+    }
     const bool headerOnly = file.filename() == "header-only.ccp";
     EXPECT_EQ(plan.GetDivePlan(0)->GetName(), headerOnly ? "" : "Wall") << file.filename();
     // A plan without a dive lost its dives to a cut.

@@ -415,6 +415,25 @@ TEST_F(PlanFilesTest, EachLineThatIsNoRecordOfItsPlaceIsToldAndSavedWhereItStood
   }
 }
 
+// A record met again is saved after the record the dive took, wherever the file had it, so that
+// the file read again gives the dive the same value and saves the same text.
+TEST_F(PlanFilesTest, ARecordMetAgainIsSavedAfterTheOneTheDiveTook) {
+  // The file has the bailout gas switches (040) before the bell excursion (070), which a save
+  // writes first; a second 040 follows 070.
+  std::string text = "Dive Plan\r\nDive\r\n" + WholeDiveText({"040~3"}, {"100~600~3000.00~0~21.00~0.00~0.00~0~0"});
+  const std::size_t bell = text.find("070~0\r\n");
+  text.erase(bell, 7);
+  text.insert(text.find("041~"), "070~0\r\n040~5\r\n");
+  ASSERT_TRUE(plan.LoadPlanGroup(Write("plan.ccp", text)));
+  EXPECT_EQ(Dive(0).GetBailoutGasSwitchCount(), 3);
+  ASSERT_TRUE(plan.SavePlanGroup(PathOf("saved.ccp")));
+  ASSERT_TRUE(plan.LoadPlanGroup(PathOf("saved.ccp")));
+  EXPECT_EQ(Dive(0).GetBailoutGasSwitchCount(), 3);
+  ASSERT_TRUE(plan.SavePlanGroup(PathOf("again.ccp")));
+  EXPECT_EQ(ReadFileText(PathOf("again.ccp")), ReadFileText(PathOf("saved.ccp")));
+  EXPECT_NE(ReadFileText(PathOf("saved.ccp")).find("040~3\r\n040~5\r\n"), std::string::npos);
+}
+
 // A dive setting the file does not hold, or whose key does not read, keeps the value of a new
 // dive, and that value is told; the name is no setting, and a file the program saved is told
 // nothing.
