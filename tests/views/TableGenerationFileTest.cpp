@@ -119,7 +119,7 @@ TEST_F(TableGenerationFileTest, SwitchDepthsKeptToTheCentimetreComeBackAtTheWhol
   EXPECT_EQ(Depths(metres.deco), (std::vector<double>{4.61, 6, 44.52}));
 }
 
-TEST_F(TableGenerationFileTest, ReadingTakesWhatItKnowsAndPassesOverTheRest) {
+TEST_F(TableGenerationFileTest, ReadingTakesWhatItKnowsAndTellsTheRest) {
   const std::string path = SettingsPath(folders);
   // Only the title: both lists are emptied, every field stays (and is told).
   WriteFileText(path, kTitle);
